@@ -1,0 +1,5 @@
+#include "core/core_types.h"
+
+namespace evo {
+void RegisterCoreTypes() {}
+}

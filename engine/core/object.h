@@ -1,0 +1,86 @@
+#pragma once
+// Object: the base of everything a weak handle can point at (scene objects,
+// components, assets). Each live object has a slot in the process-wide
+// ObjectRegistry; a handle is that slot's index plus its generation, so a handle
+// to a freed object resolves to nothing instead of dangling.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace evo {
+
+// Index + generation of a registry slot. Generation 0 is "none".
+struct ObjectHandle {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;
+
+    // True when this handle was never set (not the same as "dead").
+    bool IsNone() const { return generation == 0; }
+    friend bool operator==(const ObjectHandle&, const ObjectHandle&) = default;
+};
+
+class Object;
+
+// Declares a type's name for reflection, references and logs. Put it first in the
+// class body of every Object subclass that content or a Ref<T> can name.
+#define EVO_TYPE(Class)                                                  \
+public:                                                                  \
+    static constexpr std::string_view kTypeName = #Class;                \
+    std::string_view TypeName() const override { return kTypeName; }     \
+                                                                         \
+private:
+
+// The table of live objects. Main thread only, like the rest of the engine.
+class ObjectRegistry {
+public:
+    // The one registry of the process.
+    static ObjectRegistry& Get();
+
+    // Gives `object` a slot and returns its handle.
+    ObjectHandle Add(Object* object);
+    // Frees the slot; every handle to it now resolves to nothing.
+    void Remove(ObjectHandle handle);
+    // The live object behind `handle`, or nullptr.
+    Object* Resolve(ObjectHandle handle) const {
+        if (handle.index >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[handle.index];
+        return slot.generation == handle.generation ? slot.object : nullptr;
+    }
+    // Number of live objects (for tests and leak checks).
+    std::size_t LiveCount() const { return live_; }
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 0;
+    };
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> free_;
+    std::size_t live_ = 0;
+};
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    // This object's handle, valid while it lives.
+    ObjectHandle Handle() const { return handle_; }
+    // Name of the most derived type ("SceneObject", "Character", ...).
+    virtual std::string_view TypeName() const { return kTypeName; }
+    static constexpr std::string_view kTypeName = "Object";
+
+    // Name shown in logs and used by path lookups.
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+private:
+    ObjectHandle handle_;
+    std::string name_;
+};
+
+}  // namespace evo

@@ -1,0 +1,197 @@
+#pragma once
+// Scene: owns every SceneObject and runs the frame.
+//
+// The frame (Tick), in order:
+//   1. Input       systems poll devices, feed gestures and deliver UI pointer events.
+//   2. Fixed steps while the accumulator of game time holds a step (the clock caps
+//                  a long frame): scripts' OnFixedStep, then systems' physics step,
+//                  which delivers trigger-enter callbacks.
+//   3. Update      first-frame steps of scripts that need them, then OnFrame.
+//   4. Timers      callbacks due in game time, then in real time.
+//   5. Tweens      systems advance tweens.
+//   6. After       scripts' OnAfterFrame (camera follow, billboards); may read but
+//                  should not start physics work. Then systems' after-update.
+//   7. Render      a backend draws the render and UI models (nothing headless).
+//   8. End         deferred destructions are freed; systems commit (the store).
+//
+// Every script callback runs inside a guard: an exception is logged once with the
+// script and object, and the frame goes on. Lists that change while walked are
+// walked over a snapshot; a script made during a phase is not ticked in it.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/scene_object.h"
+#include "engine/time/frame_clock.h"
+#include "engine/time/timer_queue.h"
+
+namespace evo {
+
+class Scene;
+
+// An engine service that takes part in the frame (physics, tweens, input, render, store).
+class SceneSystem {
+public:
+    virtual ~SceneSystem() = default;
+    virtual void OnInput(Scene&) {}
+    virtual void OnFixedStep(Scene&, float dt) { (void)dt; }
+    virtual void OnTweens(Scene&) {}
+    virtual void OnAfterUpdate(Scene&) {}
+    virtual void OnRender(Scene&) {}
+    virtual void OnEndOfFrame(Scene&) {}
+    // The application paused (true) or resumed (false).
+    virtual void OnPause(Scene&, bool paused) { (void)paused; }
+    // The application is quitting, after the scripts' quit hooks.
+    virtual void OnQuit(Scene&) {}
+};
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // A new empty object under `parent` (a root when nullptr).
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    // Marks an object (with its children) for destruction at the end of the frame.
+    void Destroy(SceneObject& object);
+    // Marks one component for removal at the end of the frame (not the transform).
+    void Destroy(Component& component);
+    // Destroys every root not marked KeepOnLoad (loading another scene).
+    void UnloadContent();
+
+    // Objects created between BeginBuild and EndBuild get no hooks until EndBuild,
+    // which runs their creation steps in execution order, then document order.
+    void BeginBuild();
+    void EndBuild();
+    // RAII form of BeginBuild/EndBuild.
+    class BuildScope {
+    public:
+        explicit BuildScope(Scene& scene) : scene_(scene) { scene_.BeginBuild(); }
+        ~BuildScope() { scene_.EndBuild(); }
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Scene& scene_;
+    };
+
+    const std::vector<SceneObject*>& Roots() const { return roots_; }
+    // Finds an object by its path from a root ("Game/Trash").
+    SceneObject* Find(std::string_view path) const;
+    std::size_t ObjectCount() const { return objects_.size(); }
+
+    FrameClock& Clock() { return clock_; }
+    const FrameClock& Clock() const { return clock_; }
+    TimerQueue& Timers() { return timers_; }
+
+    // Runs one frame that took `realDelta` seconds.
+    void Tick(float realDelta);
+    // Tells every live script and system that the application paused or resumed.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return paused_; }
+    // Quit hooks of all scripts, then systems, then destruction of everything.
+    void Quit();
+    bool IsQuitting() const { return quitting_; }
+
+    // Adds a system; the scene owns it. Systems run in the order added.
+    template <class T, class... Args>
+    T& AddSystem(Args&&... args) {
+        auto system = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *system;
+        systems_.push_back(std::move(system));
+        return ref;
+    }
+    // The first system of type T, or nullptr.
+    template <class T>
+    T* FindSystem() const {
+        for (const auto& s : systems_) {
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        }
+        return nullptr;
+    }
+
+    // Runs `call` for `component`'s hook `hook`, reporting an exception instead of
+    // letting it escape. Returns false if it threw.
+    template <class F>
+    bool Guard(const Object& component, const char* hook, F&& call) {
+        try {
+            call();
+            return true;
+        } catch (const std::exception& e) {
+            ReportError(&component, hook, e.what());
+            return false;
+        }
+    }
+    // Logs one uncaught error (once per distinct message) and counts it.
+    void ReportError(const Object* where, const char* hook, std::string_view what);
+    // Uncaught errors so far (the autoplay bot fails the run on any).
+    int UncaughtErrorCount() const { return uncaughtErrors_; }
+
+    // Delivers a trigger contact to the live scripts of `object`.
+    void SendTriggerEnter(SceneObject& object, Collider& other);
+
+    // Called by SceneObject and Behaviour when activation or enabled flags change.
+    void RefreshLiveness(SceneObject& root);
+    void RefreshComponent(Component& component);
+
+private:
+    friend class SceneObject;
+    friend class Script;
+
+    struct PhaseEntry {
+        ObjectHandle script;
+        int order;
+        std::uint64_t sequence;
+    };
+    struct PhaseList {
+        std::vector<PhaseEntry> entries;
+        std::vector<PhaseEntry> pending;
+        // Brings in scripts registered since the last walk, in (order, sequence) place.
+        void Merge();
+    };
+    enum Phase { kPhaseFixed, kPhaseFrame, kPhaseAfter, kPhaseCount };
+
+    void Register(Script& script);
+    void RunPhase(Phase phase);
+    void RunStarts();
+    void FlushDestroyed();
+    void Free(SceneObject& object);
+    void FreeComponent(Component& component);
+    void DisableForFree(SceneObject& object);
+    void DestroyHooksForFree(SceneObject& object);
+    void RunCreationSteps(std::vector<Component*>& components);
+    void CollectComponents(SceneObject& object, std::vector<Component*>& out) const;
+    void Detach(SceneObject& object);
+    void Attach(SceneObject& object, SceneObject* parent, std::size_t index);
+    void ComputeActive(SceneObject& object);
+    void ForEachLiveScript(const std::function<void(Script&)>& fn);
+
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<SceneObject*> roots_;
+    std::vector<std::unique_ptr<SceneSystem>> systems_;
+    FrameClock clock_;
+    TimerQueue timers_;
+    PhaseList phases_[kPhaseCount];
+    std::vector<ObjectHandle> startQueue_;
+    std::vector<ObjectHandle> startSnapshot_;
+    std::vector<ObjectHandle> destroyQueue_;
+    std::vector<ObjectHandle> destroyComponentQueue_;
+    std::vector<std::vector<SceneObject*>> builds_;
+    std::vector<Component*> scratch_;
+    std::unordered_set<std::string> reported_;
+    TimerQueue::Runner timerRunner_;
+    std::uint64_t sequence_ = 0;
+    int uncaughtErrors_ = 0;
+    bool paused_ = false;
+    bool quitting_ = false;
+    bool phasesDirty_ = false;
+};
+
+}  // namespace evo

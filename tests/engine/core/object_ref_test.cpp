@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/scene.h"
+
+namespace evo {
+namespace {
+
+TEST(Ref, DestroyedObjectEqualsNoneAfterTheFrameAndThrowsOnUse) {
+    Scene scene;
+    SceneObject& parent = scene.CreateObject("Parent");
+    SceneObject& child = scene.CreateObject("Child", &parent);
+    Ref<SceneObject> parentRef(parent);
+    Ref<SceneObject> childRef(child);
+
+    scene.Destroy(parent);
+    // Deferred: still there until the frame ends.
+    EXPECT_TRUE(parentRef);
+    EXPECT_TRUE(parent.IsDestroyPending());
+    EXPECT_TRUE(child.IsDestroyPending());
+    scene.Tick(0.016f);
+    EXPECT_TRUE(parentRef == nullptr);
+    EXPECT_TRUE(childRef == nullptr);
+    EXPECT_THROW(parentRef->Name(), DeadReferenceError);
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+TEST(Ref, SlotReuseDoesNotRevive) {
+    Scene scene;
+    Ref<SceneObject> old(scene.CreateObject("A"));
+    scene.Destroy(*old);
+    scene.Tick(0.016f);
+    SceneObject& fresh = scene.CreateObject("B");
+    EXPECT_TRUE(old == nullptr);
+    EXPECT_FALSE(old == Ref<SceneObject>(fresh));
+}
+
+TEST(Ref, DestroyingTwiceFreesOnce) {
+    Scene scene;
+    SceneObject& a = scene.CreateObject("A");
+    scene.Destroy(a);
+    scene.Destroy(a);
+    scene.Tick(0.016f);
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+}  // namespace
+}  // namespace evo
