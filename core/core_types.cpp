@@ -1,5 +1,20 @@
 #include "core/core_types.h"
 
+#include "core/execution_order.h"
+#include "core/full_game_controller.h"
+#include "core/game.h"
+#include "core/map.h"
+#include "core/resources_manager.h"
+#include "engine/core/type_registry.h"
+
 namespace evo {
-void RegisterCoreTypes() {}
+
+void RegisterCoreTypes() {
+    TypeRegistry& types = TypeRegistry::Get();
+    types.Register<Game>(execution_order::kGame);
+    types.Register<ResourcesManager>(execution_order::kDefault);
+    types.Register<Map>(execution_order::kDefault);
+    types.Register<FullGameController>(execution_order::kDefault);
 }
+
+}  // namespace evo

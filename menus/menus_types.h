@@ -1,0 +1,6 @@
+#pragma once
+// Registers the script types of menus/ with the type registry.
+
+namespace evo {
+void RegisterMenusTypes();
+}

@@ -1,0 +1,10 @@
+#include "runner/cam.h"
+
+namespace evo {
+
+void Cam::OnCreate() {
+    QZBehaviour::OnCreate();
+    CAM = this;
+}
+
+}  // namespace evo

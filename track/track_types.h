@@ -1,0 +1,6 @@
+#pragma once
+// Registers the script types of track/ with the type registry.
+
+namespace evo {
+void RegisterTrackTypes();
+}
