@@ -41,7 +41,7 @@ void MemoryStore::DeleteKey(std::string_view key) {
 
 void MemoryStore::DeleteAll() {
     values_.clear();
-    OnChanged({}, nullptr);
+    OnClearedAll();
 }
 
 PreferenceStore& Preferences() { return *g_store; }

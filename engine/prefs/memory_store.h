@@ -30,11 +30,14 @@ public:
     const std::map<std::string, Value, std::less<>>& Values() const { return values_; }
 
 protected:
-    // Called after every change of `key` (nullptr value: deleted; empty key: all deleted).
+    // Called after every change of `key` (nullptr value: deleted). The empty key is a
+    // key like any other, so clearing everything has a hook of its own.
     virtual void OnChanged(std::string_view key, const Value* value) {
         (void)key;
         (void)value;
     }
+    // Called after DeleteAll.
+    virtual void OnClearedAll() {}
     // Fills the map without reporting changes (backends loading from disk).
     void Load(std::string key, Value value) { values_[std::move(key)] = std::move(value); }
 

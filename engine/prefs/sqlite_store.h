@@ -1,0 +1,71 @@
+#pragma once
+// SqliteStore: the desktop preference store, one SQLite file in WAL mode.
+//
+// Everything is loaded at open and every write applies to memory at once; Commit
+// writes only the keys changed since the last commit, in one transaction, so a
+// frame that wrote nothing costs nothing and a killed process loses at most the
+// writes of its current frame. A file that is not a readable database is moved
+// aside (never deleted) and play starts from defaults.
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/prefs/memory_store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace evo {
+
+class SqliteStore final : public MemoryStore {
+public:
+    // Opens or creates `<directory>/prefs.db`; on failure the store stays in memory only.
+    explicit SqliteStore(const std::string& directory);
+    // Commits and checkpoints what is left, then closes the file.
+    ~SqliteStore() override;
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    void Commit() override;
+    void Flush() override;
+
+    // The database file.
+    const std::string& Path() const { return path_; }
+    // Whether writes reach the disk (false when the file could not be opened at all).
+    bool IsDurable() const { return db_ != nullptr; }
+    // Transactions committed so far (lets tests see that a clean frame writes nothing).
+    int CommittedTransactions() const { return committed_; }
+
+    // Name of the database file inside the data directory.
+    static constexpr std::string_view kFileName = "prefs.db";
+
+protected:
+    void OnChanged(std::string_view key, const Value* value) override;
+    void OnClearedAll() override;
+
+private:
+    struct StatementDeleter {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+    bool OpenFile();
+    int LoadAll();
+    void MoveAside();
+    void Close();
+    bool Run(sqlite3_stmt* statement);
+    bool WriteChanges();
+    void Fail(std::string_view what);
+
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_, selectAll_;
+    std::set<std::string, std::less<>> dirty_;
+    bool clearAll_ = false;
+    bool reportedFailure_ = false;
+    int committed_ = 0;
+};
+
+}  // namespace evo
