@@ -1,6 +1,7 @@
 #include "core/qz_behaviour.h"
 
 #include "core/game.h"
+#include "engine/platform/platform_services.h"
 #include "core/screen_size.h"
 #include "kit/qz_manager.h"
 
@@ -17,10 +18,10 @@ float QZBehaviour::ScreenScaleW() { return CurrentScreenSize().width / kReferenc
 float QZBehaviour::ScreenScaleH() { return CurrentScreenSize().height / kReferenceScreen.height; }
 
 void QZBehaviour::OpenKeyboard(std::function<void(const std::string&)> action, std::string text,
-                               KeyboardType keyboardType, bool autocorrection, bool multiline, bool secure,
+                               ScreenKeyboardType keyboardType, bool autocorrection, bool multiline, bool secure,
                                bool alert, std::string textPlaceholder, int characterLimit) {
     keyboardAction_ = std::move(action);
-    keyboard_ = Keyboard().Open({std::move(text), keyboardType, autocorrection, multiline, secure, alert,
+    keyboard_ = Platform().keyboard.Open({std::move(text), keyboardType, autocorrection, multiline, secure, alert,
                                  std::move(textPlaceholder), characterLimit});
     // A wait still polling an earlier keyboard would hand the new one's text to
     // the action a second time.
@@ -36,7 +37,7 @@ void QZBehaviour::WaitKeyboardDone() {
             WaitKeyboardDone();
             return;
         }
-        if (keyboard_->Status() == KeyboardStatus::Done) keyboardAction_(keyboard_->Text());
+        if (keyboard_->Status() == ScreenKeyboardStatus::Done) keyboardAction_(keyboard_->Text());
     });
 }
 

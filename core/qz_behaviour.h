@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "core/on_screen_keyboard.h"
+#include "engine/platform/screen_keyboard.h"
 #include "engine/core/ref.h"
 #include "engine/core/script.h"
 
@@ -65,7 +65,7 @@ public:
 
     // Opens the on-screen keyboard; `action` receives the text if it closes with done.
     void OpenKeyboard(std::function<void(const std::string&)> action, std::string text = "",
-                      KeyboardType keyboardType = KeyboardType::Default, bool autocorrection = true,
+                      ScreenKeyboardType keyboardType = ScreenKeyboardType::Default, bool autocorrection = true,
                       bool multiline = false, bool secure = false, bool alert = false,
                       std::string textPlaceholder = "", int characterLimit = 0);
 
@@ -83,7 +83,7 @@ private:
     void WaitKeyboardDone();
 
     bool isQuitting_ = false;
-    std::shared_ptr<KeyboardHandle> keyboard_;
+    std::shared_ptr<ScreenKeyboardSession> keyboard_;
     std::function<void(const std::string&)> keyboardAction_;
     TimerHandle keyboardWait_;
 };

@@ -4,37 +4,34 @@
 #include <string>
 #include <vector>
 
-#include "core/on_screen_keyboard.h"
 #include "core/qz_behaviour.h"
 #include "engine/core/scene.h"
+#include "engine/platform/test_platform.h"
 #include "tests/core/case_name.h"
 
 namespace evo {
 namespace {
 
-class FakeHandle : public KeyboardHandle {
+class FakeHandle : public ScreenKeyboardSession {
 public:
-    bool active = true;
-    KeyboardStatus status = KeyboardStatus::Visible;
+    ScreenKeyboardStatus status = ScreenKeyboardStatus::Visible;
     std::string text;
-    bool Active() const override { return active; }
-    KeyboardStatus Status() const override { return status; }
+    ScreenKeyboardStatus Status() const override { return status; }
     std::string Text() const override { return text; }
 };
 
-class FakeKeyboard : public OnScreenKeyboard {
+class FakeKeyboard : public ScreenKeyboard {
 public:
-    std::vector<KeyboardRequest> requests;
+    std::vector<ScreenKeyboardRequest> requests;
     std::vector<std::shared_ptr<FakeHandle>> opened;
-    std::shared_ptr<KeyboardHandle> Open(const KeyboardRequest& request) override {
+    std::shared_ptr<ScreenKeyboardSession> Open(const ScreenKeyboardRequest& request) override {
         requests.push_back(request);
         opened.push_back(std::make_shared<FakeHandle>());
         opened.back()->text = request.text;
         return opened.back();
     }
     // Closes the last keyboard with `status` and `text`.
-    void Close(KeyboardStatus status, std::string text) {
-        opened.back()->active = false;
+    void Close(ScreenKeyboardStatus status, std::string text) {
         opened.back()->status = status;
         opened.back()->text = std::move(text);
     }
@@ -46,13 +43,16 @@ class Asker : public QZBehaviour {
 
 class KeyboardTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetKeyboard(&keyboard); }
-    void TearDown() override { SetKeyboard(nullptr); }
+    void SetUp() override {
+        SetPlatform({platform.device, platform.app, platform.network, platform.advertisingId, platform.browser, keyboard});
+    }
+    void TearDown() override { ResetPlatform(); }
     void Tick() { scene.Tick(1 / 60.f); }
     void Open(std::string text = "") {
         asker.OpenKeyboard([this](const std::string& typed) { received.push_back(typed); }, std::move(text));
     }
 
+    TestPlatform platform;
     FakeKeyboard keyboard;
     Scene scene;
     Asker& asker = scene.CreateObject("Asker").AddComponent<Asker>();
@@ -60,11 +60,11 @@ protected:
 };
 
 TEST_F(KeyboardTest, PassesTheRequestToThePlatform) {
-    asker.OpenKeyboard([](const std::string&) {}, "Ana", KeyboardType::Email, false, true, true, true, "nickname", 12);
+    asker.OpenKeyboard([](const std::string&) {}, "Ana", ScreenKeyboardType::Email, false, true, true, true, "nickname", 12);
     ASSERT_EQ(keyboard.requests.size(), 1u);
-    const KeyboardRequest& r = keyboard.requests[0];
+    const ScreenKeyboardRequest& r = keyboard.requests[0];
     EXPECT_EQ(r.text, "Ana");
-    EXPECT_EQ(r.type, KeyboardType::Email);
+    EXPECT_EQ(r.type, ScreenKeyboardType::Email);
     EXPECT_FALSE(r.autocorrection);
     EXPECT_TRUE(r.multiline);
     EXPECT_TRUE(r.secure);
@@ -75,7 +75,7 @@ TEST_F(KeyboardTest, PassesTheRequestToThePlatform) {
 
 struct CloseCase {
     const char* name;
-    KeyboardStatus status;
+    ScreenKeyboardStatus status;
     bool delivered;
 };
 
@@ -92,9 +92,9 @@ TEST_P(KeyboardClose, OnlyDoneDeliversTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, KeyboardClose,
-                         ::testing::Values(CloseCase{"Done", KeyboardStatus::Done, true},
-                                           CloseCase{"Cancelled", KeyboardStatus::Cancelled, false},
-                                           CloseCase{"LostFocus", KeyboardStatus::LostFocus, false}),
+                         ::testing::Values(CloseCase{"Done", ScreenKeyboardStatus::Done, true},
+                                           CloseCase{"Cancelled", ScreenKeyboardStatus::Cancelled, false},
+                                           CloseCase{"LostFocus", ScreenKeyboardStatus::LostFocus, false}),
                          test::CaseName{});
 
 TEST_F(KeyboardTest, ReopeningDeliversOnceForTheNewKeyboard) {
@@ -102,7 +102,7 @@ TEST_F(KeyboardTest, ReopeningDeliversOnceForTheNewKeyboard) {
     Tick();
     Open("second");
     Tick();
-    keyboard.Close(KeyboardStatus::Done, "typed");
+    keyboard.Close(ScreenKeyboardStatus::Done, "typed");
     for (int frame = 0; frame < 3; ++frame) Tick();
     EXPECT_EQ(received, std::vector<std::string>{"typed"});
 }
@@ -111,12 +111,12 @@ TEST_F(KeyboardTest, ADeactivatedScriptStopsWaiting) {
     Open();
     Tick();
     asker.Owner().SetActive(false);
-    keyboard.Close(KeyboardStatus::Done, "typed");
+    keyboard.Close(ScreenKeyboardStatus::Done, "typed");
     for (int frame = 0; frame < 3; ++frame) Tick();
     EXPECT_TRUE(received.empty());
 }
 
-TEST(NullKeyboard, NeverOpensSoTheActionNeverRuns) {
+TEST(DefaultKeyboard, NeverOpensSoTheActionNeverRuns) {
     Scene scene;
     Asker& asker = scene.CreateObject("Asker").AddComponent<Asker>();
     bool called = false;
