@@ -1,0 +1,1 @@
+evo_benchmark(physics_step_bench SOURCES physics_step_bench.cpp LIBS evo_physics)

@@ -1,0 +1,39 @@
+#include "engine/physics/collider.h"
+
+#include "engine/core/scene.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
+
+namespace evo {
+
+void Collider::SetTrigger(bool trigger) {
+    isTrigger_ = trigger;
+    MarkChanged();
+}
+
+void Collider::SetCenter(const Vec3& center) {
+    center_ = center;
+    MarkChanged();
+}
+
+RigidBody* Collider::AttachedRigidBody() const {
+    for (const SceneObject* o = &Owner(); o != nullptr; o = o->Parent()) {
+        if (auto* body = o->GetComponent<RigidBody>(); body != nullptr && body->IsLive()) return body;
+    }
+    return nullptr;
+}
+
+void Collider::Reflect(Reflector& r) {
+    Behaviour::Reflect(r);
+    r.Field("isTrigger", isTrigger_);
+    r.Field("center", center_);
+    MarkChanged();
+}
+
+void Collider::OnEnable() { PhysicsWorld::Of(GetScene()).Add(*this); }
+
+void Collider::OnDisable() {
+    if (world_ != nullptr) world_->Remove(*this);
+}
+
+}  // namespace evo

@@ -1,0 +1,140 @@
+#pragma once
+// PhysicsWorld: the scene's physics, run as a SceneSystem in every fixed step.
+//
+// One step, in order:
+//   1. Kinematic bodies go where MovePosition / MoveRotation asked.
+//   2. Colliders whose transform or settings changed are picked up; the grid of
+//      static and kinematic colliders is rebuilt only then.
+//   3. Dynamic bodies integrate gravity, forces and pending moves, moving in
+//      sub-steps short enough not to pass through a wall, and are pushed back out
+//      of static and kinematic colliders (sideways first, then along gravity, so a
+//      body crossing the seam between two floor boxes is not caught on it).
+//   4. Overlapping dynamic bodies are pushed apart; a body resting on a supported
+//      one counts as supported, so a pile settles instead of jittering apart.
+//   5. Bodies write their pose back to their transforms; calm ones fall asleep.
+//   6. Trigger pairs are updated for what moved, and each new pair is told once:
+//      a pair is a trigger and anything with a body, or two colliders of which one
+//      is a trigger and one has a body (never two colliders of the same body).
+//      Both sides hear OnTriggerEnter(other): the scripts on the collider's object
+//      and, when the collider is a child of its body, the scripts on the body's
+//      object too. A pair that separates and meets again is a new entry.
+// Nothing in a step allocates once its buffers have grown to the scene's size.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/scene.h"
+#include "engine/physics/raycast_hit.h"
+#include "engine/physics/static_grid.h"
+#include "engine/physics/world_shape.h"
+
+namespace evo {
+
+class Collider;
+class RigidBody;
+
+class PhysicsWorld final : public SceneSystem {
+public:
+    PhysicsWorld() = default;
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The scene's world, added to the scene on first use.
+    static PhysicsWorld& Of(Scene& scene);
+
+    // Acceleration of bodies that use gravity; (0, -9.81, 0) by default.
+    Vec3 Gravity() const { return gravity_; }
+    void SetGravity(const Vec3& gravity) { gravity_ = gravity; }
+
+    // One simulation step of `dt` seconds (the scene calls it every fixed step).
+    void OnFixedStep(Scene& scene, float dt) override;
+
+    // The nearest collider the ray meets within `maxDistance`; colliders the ray
+    // starts inside are not hit.
+    bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit,
+                 bool includeTriggers = true);
+    // Writes the colliders overlapping the sphere into `results`, at most its size,
+    // and returns how many it wrote.
+    std::size_t OverlapSphere(const Vec3& center, float radius, std::span<Collider*> results,
+                              bool includeTriggers = true);
+
+    // Live colliders and bodies taking part.
+    std::size_t ColliderCount() const { return proxies_.size() - freeProxies_.size(); }
+    std::size_t BodyCount() const { return bodies_.size(); }
+
+private:
+    friend class Collider;
+    friend class RigidBody;
+
+    // The world's copy of one live collider.
+    struct Proxy {
+        Collider* collider = nullptr;  // nullptr: a free slot
+        RigidBody* body = nullptr;
+        WorldShape shape;
+        Bounds bounds;
+        std::uint32_t transformVersion = 0;
+        std::uint32_t changes = 0;
+        bool trigger = false;
+        bool fixed = true;   // static or kinematic: filed in the grid
+        bool dirty = false;  // moved or changed since the last trigger update
+    };
+    struct TriggerEntry {
+        ObjectHandle a;
+        ObjectHandle b;
+    };
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(RigidBody& body);
+    void Remove(RigidBody& body);
+
+    // Brings the proxies, body lists and grid up to date with the scene.
+    void Sync();
+    void RefreshProxy(std::uint32_t id);
+    void RebuildLists();
+    void RebuildGrid();
+    void MarkDirty(std::uint32_t id);
+    void WakeBodiesNear(const Bounds& bounds);
+
+    void MoveKinematicBodies();
+    void Integrate(RigidBody& body, float dt);
+    void MoveAndResolve(RigidBody& body, const Vec3& move);
+    void ResolveAgainstFixed(RigidBody& body, const Vec3& motion);
+    void Translate(RigidBody& body, const Vec3& delta);
+    void SeparateDynamicBodies();
+    void WriteBack();
+    void UpdateSleep();
+
+    void UpdateTriggers();
+    void DeliverTriggers(Scene& scene);
+    void TellSide(Scene& scene, Collider& self, Collider& other);
+    bool Pairable(const Proxy& a, const Proxy& b) const;
+    // Calls visit(id) for every live proxy whose box meets `box`.
+    template <class F>
+    void ForEachCandidate(const Bounds& box, F&& visit) const;
+
+    Vec3 Up() const;
+
+    Vec3 gravity_{0, -9.81f, 0};
+    std::vector<Proxy> proxies_;
+    std::vector<std::uint32_t> freeProxies_;
+    std::vector<RigidBody*> bodies_;
+    std::vector<std::uint32_t> movers_;  // proxies of dynamic bodies
+    std::vector<std::uint32_t> dirty_;
+    std::vector<std::uint32_t> candidates_;
+    std::vector<RigidBody*> pushed_;
+    StaticGrid grid_;
+    // Sorted pair keys (lower proxy id in the high half) of overlapping trigger pairs.
+    std::vector<std::uint64_t> pairs_;
+    std::vector<std::uint64_t> keptPairs_;
+    std::vector<std::uint64_t> freshPairs_;
+    std::vector<std::uint64_t> mergedPairs_;
+    std::vector<TriggerEntry> entries_;
+    bool linksDirty_ = false;
+    bool listsDirty_ = false;
+    bool gridDirty_ = false;
+};
+
+}  // namespace evo

@@ -1,0 +1,200 @@
+#include "engine/physics/shape_contact.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+
+namespace evo {
+
+namespace {
+
+constexpr float kEpsilon = 1e-7f;
+// Cross-product axes of two boxes win only when clearly shallower than a face:
+// edge contacts are rare and a face normal settles a resting box.
+constexpr float kEdgeAxisBias = 1e-3f;
+constexpr float kMotionTolerance = 1e-3f;
+
+Vec3 FallbackNormal(const Vec3& motion) {
+    const float length = glm::length(motion);
+    return length > kEpsilon ? -motion / length : kUp;
+}
+
+bool RoundedVsRounded(const WorldShape& a, const WorldShape& b, const Vec3& motion, float margin, ShapeContact& out) {
+    Vec3 onA;
+    Vec3 onB;
+    ClosestPointsOfSegments(a.p0, a.p1, b.p0, b.p1, onA, onB);
+    const Vec3 between = onA - onB;
+    const float distance = glm::length(between);
+    out.depth = a.radius + b.radius - distance;
+    if (out.depth <= -margin) return false;
+    out.normal = distance > kEpsilon ? between / distance : FallbackNormal(motion);
+    return true;
+}
+
+// The point of the rounded core deepest in (or closest to) the box: the box's
+// signed distance is convex, so along the segment it has one minimum.
+float DeepestCorePoint(const WorldShape& rounded, const WorldShape& box, Vec3& normal) {
+    const Vec3 axis = rounded.p1 - rounded.p0;
+    if (glm::dot(axis, axis) < kEpsilon) return BoxSignedDistance(box, rounded.p0, normal);
+    constexpr float kGolden = 0.61803398875f;
+    float lo = 0;
+    float hi = 1;
+    Vec3 unused;
+    float x1 = hi - kGolden * (hi - lo);
+    float x2 = lo + kGolden * (hi - lo);
+    float f1 = BoxSignedDistance(box, rounded.p0 + axis * x1, unused);
+    float f2 = BoxSignedDistance(box, rounded.p0 + axis * x2, unused);
+    for (int i = 0; i < 24; ++i) {
+        if (f1 < f2) {
+            hi = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = hi - kGolden * (hi - lo);
+            f1 = BoxSignedDistance(box, rounded.p0 + axis * x1, unused);
+        } else {
+            lo = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = lo + kGolden * (hi - lo);
+            f2 = BoxSignedDistance(box, rounded.p0 + axis * x2, unused);
+        }
+    }
+    // The ends are exact where the minimum sits on one of them (an upright capsule on a floor).
+    float best = BoxSignedDistance(box, rounded.p0 + axis * ((lo + hi) * 0.5f), normal);
+    for (const Vec3& end : {rounded.p0, rounded.p1}) {
+        Vec3 n;
+        const float d = BoxSignedDistance(box, end, n);
+        if (d < best) {
+            best = d;
+            normal = n;
+        }
+    }
+    return best;
+}
+
+bool RoundedVsBox(const WorldShape& rounded, const WorldShape& box, float margin, ShapeContact& out) {
+    const float distance = DeepestCorePoint(rounded, box, out.normal);
+    out.depth = rounded.radius - distance;
+    return out.depth > -margin;
+}
+
+bool BoxVsBox(const WorldShape& a, const WorldShape& b, const Vec3& motion, float margin, ShapeContact& out) {
+    const Vec3 between = a.center - b.center;
+    const bool useMotion = glm::dot(motion, motion) > kEpsilon * kEpsilon;
+    float best = std::numeric_limits<float>::max();
+    float bestFacing = std::numeric_limits<float>::max();
+    Vec3 bestNormal = kUp;
+    Vec3 bestFacingNormal = kUp;
+    // Returns false once an axis separates the boxes by more than the margin.
+    auto test = [&](const Vec3& axis, float bias) {
+        const float ra = a.half.x * std::abs(glm::dot(a.axes[0], axis)) +
+                         a.half.y * std::abs(glm::dot(a.axes[1], axis)) + a.half.z * std::abs(glm::dot(a.axes[2], axis));
+        const float rb = b.half.x * std::abs(glm::dot(b.axes[0], axis)) +
+                         b.half.y * std::abs(glm::dot(b.axes[1], axis)) + b.half.z * std::abs(glm::dot(b.axes[2], axis));
+        const float s = glm::dot(between, axis);
+        const float overlap = ra + rb - std::abs(s);
+        if (overlap <= -margin) return false;
+        const Vec3 normal = s >= 0 ? axis : -axis;
+        const float ranked = overlap + bias;
+        if (ranked < best) {
+            best = ranked;
+            bestNormal = normal;
+        }
+        // A face counts as the way in only if this motion alone explains the overlap
+        // (pushed by something else, the shallowest axis is the way out).
+        const float into = -glm::dot(motion, normal);
+        if (useMotion && into > 0 && overlap <= into + kMotionTolerance && ranked < bestFacing) {
+            bestFacing = ranked;
+            bestFacingNormal = normal;
+        }
+        return true;
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (!test(a.axes[i], 0) || !test(b.axes[i], 0)) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const Vec3 axis = glm::cross(a.axes[i], b.axes[j]);
+            const float length = glm::length(axis);
+            if (length < 1e-4f) continue;  // parallel edges: the face axes cover them
+            if (!test(axis / length, kEdgeAxisBias)) return false;
+        }
+    }
+    const bool facing = bestFacing < std::numeric_limits<float>::max();
+    out.normal = facing ? bestFacingNormal : bestNormal;
+    out.depth = facing ? bestFacing : best;
+    return true;
+}
+
+}  // namespace
+
+float BoxSignedDistance(const WorldShape& box, const Vec3& p, Vec3& normal) {
+    const Vec3 rel = p - box.center;
+    float q[3];
+    float d[3];
+    Vec3 outside{0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        q[i] = glm::dot(rel, box.axes[i]);
+        d[i] = std::abs(q[i]) - box.half[i];
+        if (d[i] > 0) outside += box.axes[i] * (q[i] < 0 ? -d[i] : d[i]);
+    }
+    const float outsideLength = glm::length(outside);
+    if (outsideLength > kEpsilon) {
+        normal = outside / outsideLength;
+        return outsideLength;
+    }
+    int k = 0;
+    if (d[1] > d[k]) k = 1;
+    if (d[2] > d[k]) k = 2;
+    normal = q[k] < 0 ? -box.axes[k] : box.axes[k];
+    return std::min(d[k], 0.0f);
+}
+
+void ClosestPointsOfSegments(const Vec3& a0, const Vec3& a1, const Vec3& b0, const Vec3& b1, Vec3& onA, Vec3& onB) {
+    const Vec3 da = a1 - a0;
+    const Vec3 db = b1 - b0;
+    const Vec3 r = a0 - b0;
+    const float a = glm::dot(da, da);
+    const float e = glm::dot(db, db);
+    const float f = glm::dot(db, r);
+    float s = 0;
+    float t = 0;
+    if (a <= kEpsilon && e <= kEpsilon) {
+        // two points
+    } else if (a <= kEpsilon) {
+        t = glm::clamp(f / e, 0.0f, 1.0f);
+    } else {
+        const float c = glm::dot(da, r);
+        if (e <= kEpsilon) {
+            s = glm::clamp(-c / a, 0.0f, 1.0f);
+        } else {
+            const float b = glm::dot(da, db);
+            const float denominator = a * e - b * b;
+            s = denominator > kEpsilon ? glm::clamp((b * f - c * e) / denominator, 0.0f, 1.0f) : 0.0f;
+            t = (b * s + f) / e;
+            if (t < 0) {
+                t = 0;
+                s = glm::clamp(-c / a, 0.0f, 1.0f);
+            } else if (t > 1) {
+                t = 1;
+                s = glm::clamp((b - c) / a, 0.0f, 1.0f);
+            }
+        }
+    }
+    onA = a0 + da * s;
+    onB = b0 + db * t;
+}
+
+bool FindContact(const WorldShape& a, const WorldShape& b, const Vec3& motion, float margin, ShapeContact& out) {
+    using Kind = WorldShape::Kind;
+    if (a.kind == Kind::Rounded && b.kind == Kind::Rounded) return RoundedVsRounded(a, b, motion, margin, out);
+    if (a.kind == Kind::Rounded) return RoundedVsBox(a, b, margin, out);
+    if (b.kind == Kind::Rounded) {
+        if (!RoundedVsBox(b, a, margin, out)) return false;
+        out.normal = -out.normal;
+        return true;
+    }
+    return BoxVsBox(a, b, motion, margin, out);
+}
+
+}  // namespace evo
