@@ -1,0 +1,1 @@
+evo_benchmark(frame_models_bench SOURCES frame_models_bench.cpp LIBS evo_render evo_anim evo_audio)

@@ -1,0 +1,10 @@
+#include "engine/render/mesh_renderer.h"
+
+namespace evo {
+
+void MeshRenderer::Reflect(Reflector& r) {
+    Renderer::Reflect(r);
+    r.Field("mesh", mesh_);
+}
+
+}  // namespace evo

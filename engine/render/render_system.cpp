@@ -1,0 +1,12 @@
+#include "engine/render/render_system.h"
+
+namespace evo {
+
+void RenderSystem::OnAfterUpdate(Scene& scene) {
+    const float dt = scene.Clock().DeltaTime();
+    for (const Ref<ParticleSystem>& ps : particleSystems_) {
+        if (ParticleSystem* system = ps.Get()) system->Simulate(dt);
+    }
+}
+
+}  // namespace evo
