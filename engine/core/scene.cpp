@@ -93,6 +93,13 @@ void Scene::BeginBuild() { builds_.emplace_back(); }
 void Scene::EndBuild() {
     std::vector<SceneObject*> built = std::move(builds_.back());
     builds_.pop_back();
+    if (!builds_.empty()) {
+        // A build inside another one (instantiate from a loader): the outermost
+        // settles everything at its end, so creation steps keep one order.
+        auto& outer = builds_.back();
+        outer.insert(outer.end(), built.begin(), built.end());
+        return;
+    }
     for (SceneObject* object : built) object->constructing_ = false;
     // Creation order puts parents before children, so one pass settles activity.
     for (SceneObject* object : built) ComputeActive(*object);

@@ -68,6 +68,7 @@ public:
 
     // Objects created between BeginBuild and EndBuild get no hooks until EndBuild,
     // which runs their creation steps in execution order, then document order.
+    // Nested builds hand their objects to the outermost one.
     void BeginBuild();
     void EndBuild();
     // RAII form of BeginBuild/EndBuild.

@@ -45,3 +45,35 @@ TEST(Ref, DestroyingTwiceFreesOnce) {
 
 }  // namespace
 }  // namespace evo
+
+#include "engine/core/event.h"
+
+namespace evo {
+namespace {
+
+TEST(Event, ListenersAddedOrRemovedWhileRaisingAndAThrowingListener) {
+    Event<int> event;
+    std::vector<int> seen;
+    ListenerId second = 0;
+    event.AddListener([&](int v) {
+        seen.push_back(v);
+        event.RemoveListener(second);               // skipped at once
+        event.AddListener([&](int w) { seen.push_back(100 + w); });  // next raise
+    });
+    second = event.AddListener([&](int v) { seen.push_back(-v); });
+    event.Invoke(1);
+    EXPECT_EQ(seen, (std::vector<int>{1}));
+    event.Invoke(2);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 102}));
+
+    Event<> throwing;
+    throwing.AddListener([] { throw std::runtime_error("x"); });
+    const ListenerId gone = throwing.AddListener([] {});
+    EXPECT_THROW(throwing.Invoke(), std::runtime_error);
+    // The raise ended with the exception, so removal compacts at once again.
+    throwing.RemoveListener(gone);
+    EXPECT_EQ(throwing.ListenerCount(), 1u);
+}
+
+}  // namespace
+}  // namespace evo

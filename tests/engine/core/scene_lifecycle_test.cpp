@@ -197,3 +197,25 @@ TEST_F(SceneLifecycle, FindsComponentsWithAndWithoutInactiveOnes) {
 
 }  // namespace
 }  // namespace evo
+
+namespace evo {
+namespace {
+
+TEST_F(SceneLifecycle, NestedBuildsSettleAtTheOutermostEnd) {
+    Scene scene;
+    scene.BeginBuild();
+    SceneObject& outer = scene.CreateObject("Outer");
+    outer.AddComponent<Recorder>().label = "outer";
+    scene.BeginBuild();
+    scene.CreateObject("Inner", &outer).AddComponent<Early>().label = "inner";
+    scene.EndBuild();
+    EXPECT_TRUE(g_calls.empty());
+    scene.EndBuild();
+    // One settling for both: execution order first, across the two builds.
+    ASSERT_GE(g_calls.size(), 2u);
+    EXPECT_EQ(g_calls[0], "inner.create");
+    EXPECT_NE(IndexOf("outer.create"), -1);
+}
+
+}  // namespace
+}  // namespace evo
