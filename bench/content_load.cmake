@@ -1,0 +1,1 @@
+evo_benchmark(content_load SOURCES content_load.cpp LIBS evo_content)

@@ -1,0 +1,118 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/ui/rect_transform.h"
+
+namespace evo {
+
+namespace {
+
+// Root canvases at and below `object`, in document order.
+void CollectCanvases(const SceneObject& object, std::vector<Ref<Canvas>>& out) {
+    if (Canvas* canvas = object.GetComponent<Canvas>()) {
+        out.push_back(canvas);
+        return;
+    }
+    for (const SceneObject* child : object.Children()) CollectCanvases(*child, out);
+}
+
+}  // namespace
+
+Vec2 UiSystem::ScreenSize() const {
+    const InputSystem* input = scene_.FindSystem<InputSystem>();
+    return input ? input->ScreenSize() : kReferenceScreenSize;
+}
+
+void UiSystem::FindCanvases() {
+    canvases_.clear();
+    for (const SceneObject* root : scene_.Roots()) CollectCanvases(*root, canvases_);
+    canvasesChanged_ = false;
+}
+
+UiHit UiSystem::Raycast(Vec2 position) {
+    if (canvasesChanged_) FindCanvases();
+    // Sort order may change at any time, so sort at each test; document order breaks ties.
+    sorted_.clear();
+    for (const Ref<Canvas>& ref : canvases_) {
+        Canvas* c = ref.Get();
+        if (!c || !c->IsLive() || !c->IsScreenSpace() || !c->IsRootCanvas()) continue;
+        // Insert after every canvas of the same order (a stable sort that never allocates).
+        const auto at = std::upper_bound(sorted_.begin(), sorted_.end(), c->SortOrder(),
+                                         [](int order, const Canvas* other) { return order < other->SortOrder(); });
+        sorted_.insert(at, c);
+    }
+
+    const Vec2 screen = ScreenSize();
+    UiHit hit;
+    for (const Canvas* canvas : sorted_) {
+        const SceneObject& root = canvas->Owner();
+        const UiFrame frame = canvas->RootFrame(root.GetComponent<RectTransform>(), screen);
+        // The root's own graphics count too; its children are tested inside its frame.
+        HitTest(root, frame, position, hit.graphic);
+    }
+    if (!hit.graphic) return hit;
+    for (const SceneObject* o = &hit.graphic->Owner(); o; o = o->Parent()) {
+        if (Selectable* s = o->GetComponent<Selectable>()) {
+            if (s->AcceptsPointers()) hit.widget = s;
+            break;
+        }
+    }
+    return hit;
+}
+
+void UiSystem::HitTest(const SceneObject& object, const UiFrame& frame, Vec2 position, Graphic*& hit) const {
+    if (!object.ActiveInHierarchy()) return;
+    const auto* rect = object.GetComponent<RectTransform>();
+    if (rect && frame.Bounds().Contains(position)) {
+        for (const auto& c : object.Components()) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (g && g->BlocksPointers()) hit = g;
+        }
+    }
+    for (const SceneObject* child : object.Children()) {
+        const auto* childRect = child->GetComponent<RectTransform>();
+        HitTest(*child, childRect ? childRect->ChildFrame(frame) : frame, position, hit);
+    }
+}
+
+WidgetPointer UiSystem::PointerFor(const Selectable& widget, const PointerEvent& event) const {
+    const auto* rect = widget.Owner().GetComponent<RectTransform>();
+    return {event.id, event.position, rect ? rect->ScreenRect(ScreenSize()) : Rect{}};
+}
+
+UiSystem::Press* UiSystem::FindPress(int id) {
+    for (Press& p : presses_) {
+        if (p.id == id) return &p;
+    }
+    return nullptr;
+}
+
+bool UiSystem::HandlePointer(Scene&, const PointerEvent& event) {
+    if (event.phase == PointerPhase::Down) {
+        const UiHit hit = Raycast(event.position);
+        if (hit.widget) {
+            presses_.push_back({event.id, hit.widget});
+            hit.widget->PointerDown(PointerFor(*hit.widget, event));
+        }
+        return hit.graphic != nullptr;
+    }
+    Press* press = FindPress(event.id);
+    if (!press) return false;
+    Selectable* widget = press->widget.Get();
+    if (event.phase == PointerPhase::Move) {
+        if (widget) widget->PointerDrag(PointerFor(*widget, event));
+        return true;
+    }
+    // Forget the press before the widget's listeners run: they may press again.
+    presses_.erase(presses_.begin() + (press - presses_.data()));
+    if (!widget) return true;
+    if (event.phase == PointerPhase::Up) {
+        widget->PointerUp(PointerFor(*widget, event), Raycast(event.position).widget == widget);
+    } else {
+        widget->PointerCancel();
+    }
+    return true;
+}
+
+}  // namespace evo

@@ -1,0 +1,62 @@
+#pragma once
+// UiSystem: delivers pointer events to the widgets of the screen-space canvases.
+//
+// A pointer goes to the topmost live raycast target under it: canvases in sort
+// order (equal orders in document order), and inside a canvas later siblings and
+// children over earlier ones. From that graphic it goes to the nearest
+// selectable on its object or above; if that one does not accept pointers, or
+// there is none, the pointer is taken and nothing under it hears of it. A click
+// is a press and a release over the same interactable widget. Every event still
+// goes on to the gestures afterwards (see InputSystem).
+
+#include <vector>
+
+#include "engine/core/scene.h"
+#include "engine/input/input_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/selectable.h"
+
+namespace evo {
+
+// What lies under a point of the screen.
+struct UiHit {
+    // The topmost raycast target, or nullptr.
+    Graphic* graphic = nullptr;
+    // The widget that takes the pointer there, or nullptr (none, or blocked).
+    Selectable* widget = nullptr;
+};
+
+class UiSystem : public SceneSystem, public PointerHandler {
+public:
+    // The widget layer of `scene`'s input system.
+    explicit UiSystem(Scene& scene) : scene_(scene) {}
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    // The screen the canvases lay out for: the input system's (the reference size without one).
+    Vec2 ScreenSize() const;
+    // What a pointer at `position` (screen pixels) would hit.
+    UiHit Raycast(Vec2 position);
+    // A canvas was enabled or disabled: find the canvases again before the next hit test.
+    void MarkCanvasesChanged() { canvasesChanged_ = true; }
+
+    bool HandlePointer(Scene& scene, const PointerEvent& event) override;
+
+private:
+    struct Press {
+        int id;
+        Ref<Selectable> widget;
+    };
+    void FindCanvases();
+    void HitTest(const SceneObject& object, const UiFrame& parent, Vec2 position, Graphic*& hit) const;
+    WidgetPointer PointerFor(const Selectable& widget, const PointerEvent& event) const;
+    Press* FindPress(int id);
+
+    Scene& scene_;
+    std::vector<Ref<Canvas>> canvases_;
+    std::vector<Canvas*> sorted_;
+    std::vector<Press> presses_;
+    bool canvasesChanged_ = true;
+};
+
+}  // namespace evo
