@@ -1,6 +1,30 @@
+// evorun: the game. See README for the options.
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/game_app.h"
+#include "app/options.h"
 #include "engine/platform/log.h"
 
-int main() {
-    evo::Log::Info("Evo Run");
-    return 0;
+int main(int argc, char** argv) {
+    evo::Options options;
+    try {
+        options = evo::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "evorun: %s\n", e.what());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(evo::UsageText(), stdout);
+        return 0;
+    }
+    try {
+        return evo::RunGame(options);
+    } catch (const std::exception& e) {
+        evo::Log::Error(std::string("evorun: ") + e.what());
+        return 1;
+    }
 }

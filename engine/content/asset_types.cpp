@@ -40,4 +40,15 @@ const FileLoader* AssetTypes::FindFileLoader(std::string_view extension) const {
     return it == loaders_.end() ? nullptr : &it->second;
 }
 
+void AssetTypes::RegisterBuiltIn(std::string prefix, BuiltInAssets find) {
+    builtIns_.emplace_back(std::move(prefix), std::move(find));
+}
+
+Asset* AssetTypes::FindBuiltIn(std::string_view path) const {
+    for (const auto& [prefix, find] : builtIns_) {
+        if (path.starts_with(prefix)) return find(path);
+    }
+    return nullptr;
+}
+
 }  // namespace evo

@@ -17,6 +17,8 @@ namespace evo {
 
 // Makes an empty asset of one JSON asset type.
 using AssetFactory = std::unique_ptr<Asset> (*)();
+// Finds a built-in asset (one made in code, like the primitive meshes) by its full path, or nullptr.
+using BuiltInAssets = std::function<Asset*(std::string_view path)>;
 // Turns a file's bytes into an asset; throws ContentError (naming `file`) on bad data.
 using FileLoader = std::function<std::unique_ptr<Asset>(const std::string& file, std::string_view bytes)>;
 
@@ -34,6 +36,10 @@ public:
     // Loads files with `extension` (no dot, lower case) through `loader`; registering again replaces it.
     void RegisterFileLoader(const std::string& extension, FileLoader loader);
 
+    // Serves resource paths under `prefix` ("Primitives/") from `find` instead of files.
+    void RegisterBuiltIn(std::string prefix, BuiltInAssets find);
+    // The built-in asset at `path`, or nullptr when no built-in prefix holds it.
+    Asset* FindBuiltIn(std::string_view path) const;
     // The factory of the JSON asset type `name`, or nullptr.
     AssetFactory FindJsonType(std::string_view name) const;
     // The loader of `extension`, or nullptr.
@@ -48,6 +54,7 @@ private:
     std::unordered_map<std::string, AssetFactory> jsonTypes_;
     std::unordered_map<std::string, FileLoader> loaders_;
     std::vector<std::string> extensions_;
+    std::vector<std::pair<std::string, BuiltInAssets>> builtIns_;
 };
 
 }  // namespace evo

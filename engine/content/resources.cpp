@@ -152,6 +152,7 @@ void Resources::BuildTemplate(Entry& entry, const std::string& path, const Json&
 }
 
 Asset* Resources::LoadAsset(std::string_view path) {
+    if (Asset* builtIn = AssetTypes::Get().FindBuiltIn(path)) return builtIn;
     Entry* entry = Fetch(path, false);
     if (entry == nullptr) return nullptr;
     return entry->asset ? entry->asset.get() : entry->text.get();
@@ -244,6 +245,11 @@ Object* Resources::Resolve(const Json& value, const RefTarget& target, std::stri
 Object* Resources::ResolvePath(const std::string& path, const RefTarget& target, std::string& problem) {
     problem = ContentFiles::PathProblem(path);
     if (!problem.empty()) return nullptr;
+    if (Asset* builtIn = AssetTypes::Get().FindBuiltIn(path)) {
+        if (target.accepts(builtIn)) return builtIn;
+        problem = "'" + path + "' is a " + std::string(builtIn->TypeName()) + ", not a " + target.typeName;
+        return nullptr;
+    }
     // A text field takes a JSON file as its text, not as what it would build.
     if (const std::optional<ContentFile> file = files_.Find(path); file && IsText(file->extension)) {
         const TextAsset sample;
