@@ -1,4 +1,6 @@
 # Compiler flags shared by every target of the project.
+# -O3 of this compiler raises false -Wrestrict warnings in std::string; -O2 is as fast here.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 add_library(evo_flags INTERFACE)
 target_compile_options(evo_flags INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
 if(EVO_WERROR)
