@@ -3,6 +3,11 @@
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 add_library(evo_flags INTERFACE)
 target_compile_options(evo_flags INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
+# GCC 12 reports std::string's own inlined copies as out of bounds when it
+# optimises (a known false positive); those three stay off, the rest are errors.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)
+  target_compile_options(evo_flags INTERFACE -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow)
+endif()
 if(EVO_WERROR)
   target_compile_options(evo_flags INTERFACE -Werror)
 endif()
