@@ -20,6 +20,8 @@ float WrapDegrees(float degrees) {
 Quat AngleAxis(float degrees, const Vec3& axis) { return glm::angleAxis(degrees * kDegToRad, axis); }
 
 Quat EulerToQuat(const Vec3& degrees) {
+    // The common case (a yaw alone) skips two rotations; the result is the same.
+    if (degrees.x == 0 && degrees.z == 0) return AngleAxis(degrees.y, kUp);
     return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) * AngleAxis(degrees.z, kForward);
 }
 

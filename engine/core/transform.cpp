@@ -32,7 +32,14 @@ const Mat4& Transform::LocalToWorld() const {
         Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                      glm::scale(Mat4(1.0f), localScale_);
         SceneObject* parent = Owner().Parent();
-        world_ = parent ? parent->GetTransform().LocalToWorld() * local : local;
+        if (parent) {
+            const Transform& p = parent->GetTransform();
+            world_ = p.LocalToWorld() * local;
+            worldRotation_ = glm::normalize(p.worldRotation_ * localRotation_);
+        } else {
+            world_ = local;
+            worldRotation_ = localRotation_;
+        }
         worldDirty_ = false;
     }
     return world_;
@@ -46,8 +53,9 @@ void Transform::SetPosition(const Vec3& p) {
 }
 
 Quat Transform::Rotation() const {
-    SceneObject* parent = Owner().Parent();
-    return parent ? glm::normalize(parent->GetTransform().Rotation() * localRotation_) : localRotation_;
+    // Cached beside the world matrix; both are rebuilt together when dirty.
+    LocalToWorld();
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const Quat& q) {

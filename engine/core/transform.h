@@ -63,6 +63,7 @@ private:
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
     mutable Mat4 world_{1.0f};
+    mutable Quat worldRotation_{1, 0, 0, 0};
     mutable bool worldDirty_ = true;
     std::uint32_t version_ = 0;
 };
