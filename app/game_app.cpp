@@ -1,35 +1,27 @@
 #include "app/game_app.h"
 
+#include <chrono>
 #include <csignal>
-#include <cstdio>
-#include <exception>
-#include <memory>
+#include <string>
+#include <thread>
 
+#include "app/engine_systems.h"
 #include "app/type_setup.h"
 #include "core/map_instantiation.h"
-#include "engine/anim/animator_system.h"
-#include "engine/audio/audio_system.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/resources.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
-#include "engine/input/input_system.h"
-#include "engine/input/scripted_pointer_source.h"
 #include "engine/net/curl_web_client.h"
-#include "engine/net/web_request_system.h"
-#include "engine/physics/physics_world.h"
 #include "engine/platform/data_directory.h"
 #include "engine/platform/desktop_platform.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
-#include "engine/platform/platform_system.h"
 #include "engine/platform/system_entropy.h"
 #include "engine/prefs/preference_commit_system.h"
 #include "engine/prefs/sqlite_store.h"
-#include "engine/render/render_system.h"
-#include "engine/services/services_system.h"
 #include "engine/services/simulated_services.h"
-#include "engine/ui/ui_system.h"
+#include "kit/core/kit_settings.h"
 
 namespace evo {
 
@@ -43,18 +35,16 @@ void RequestStop(int) { g_stopRequested = 1; }
 constexpr const char* kMainScene = "Scenes/Main";
 // A headless frame is one sixtieth of a second of game time.
 constexpr float kHeadlessDelta = 1.0f / 60.0f;
+// How long requests still running at exit (the session upload) may take.
+constexpr std::chrono::seconds kExitRequestWait{3};
 
-void AddEngineSystems(Scene& scene, const Options& options, WebClient& web, SimulatedServices& services) {
-    scene.AddSystem<PlatformSystem>();
-    scene.AddSystem<WebRequestSystem>(web);
-    scene.AddSystem<ServicesSystem>(services.Set());
-    scene.AddSystem<InputSystem>(std::make_unique<ScriptedPointerSource>());
-    scene.AddSystem<UiSystem>(scene);
-    scene.AddSystem<Resources>(scene, options.contentDir);
-    PhysicsWorld::Of(scene);
-    scene.AddSystem<AnimatorSystem>();
-    scene.AddSystem<RenderSystem>();
-    scene.AddSystem<AudioSystem>();
+// Lets the requests sent while quitting finish, within a bound.
+void FinishRequests(WebClient& web) {
+    const auto deadline = std::chrono::steady_clock::now() + kExitRequestWait;
+    while (web.PendingCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+        web.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 }  // namespace
@@ -71,6 +61,7 @@ int RunGame(const Options& options) {
     SetPlatform(platform.Services());
     GameRandom().Seed(options.seed);
 
+    KitSettings::Get().Configure(options.contentDir, ProcessEnvironment, options.settings);
     RegisterAllTypes();
     SetMapInstantiator([](SceneObject& mapTemplate, SceneObject& parent) -> SceneObject& {
         return Instantiate(mapTemplate, &parent);
@@ -81,7 +72,7 @@ int RunGame(const Options& options) {
     int exitCode = 0;
     {
         Scene scene;
-        AddEngineSystems(scene, options, web, services);
+        AddEngineSystems(scene, options.contentDir, web, services.Set());
         scene.AddSystem<PreferenceCommitSystem>(store);
 
         std::signal(SIGINT, RequestStop);
@@ -94,6 +85,7 @@ int RunGame(const Options& options) {
         }
         scene.Quit();
         store.Flush();
+        FinishRequests(web);
         if (scene.UncaughtErrorCount() > 0 && options.autoplay) exitCode = 3;
     }
     ResetPlatform();

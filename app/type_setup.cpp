@@ -13,6 +13,7 @@
 #include "engine/render/primitive_meshes.h"
 #include "engine/render/render_types.h"
 #include "engine/ui/ui_types.h"
+#include "fight/fight_types.h"
 #include "kit/kit_types.h"
 #include "menus/menus_types.h"
 #include "progression/progression_types.h"
@@ -49,6 +50,7 @@ void RegisterAllTypes() {
     RegisterMenusTypes();
     RegisterRunnerTypes();
     RegisterTrackTypes();
+    RegisterFightTypes();
     RegisterKitTypes();
 }
 

@@ -4,7 +4,10 @@
 #include "core/full_game_controller.h"
 #include "core/game.h"
 #include "core/map.h"
+#include "core/map_setter.h"
+#include "core/mini_prevision.h"
 #include "core/resources_manager.h"
+#include "core/unlockable_heros.h"
 #include "engine/core/type_registry.h"
 
 namespace evo {
@@ -15,6 +18,9 @@ void RegisterCoreTypes() {
     types.Register<ResourcesManager>(execution_order::kDefault);
     types.Register<Map>(execution_order::kDefault);
     types.Register<FullGameController>(execution_order::kDefault);
+    types.Register<MapSetter>(execution_order::kDefault);
+    types.Register<UnlockableHeros>(execution_order::kDefault);
+    types.Register<MiniPrevision>(execution_order::kDefault);
 }
 
 }  // namespace evo

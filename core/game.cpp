@@ -7,7 +7,7 @@
 #include "core/required.h"
 #include "core/resources_manager.h"
 #include "engine/core/scene.h"
-#include "kit/qz_manager.h"
+#include "kit/core/qz_manager.h"
 #include "menus/menu_game.h"
 #include "menus/menu_home.h"
 #include "menus/menu_lose.h"

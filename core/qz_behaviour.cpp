@@ -3,7 +3,7 @@
 #include "core/game.h"
 #include "engine/platform/platform_services.h"
 #include "core/screen_size.h"
-#include "kit/qz_manager.h"
+#include "kit/core/qz_manager.h"
 
 namespace evo {
 

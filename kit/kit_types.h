@@ -1,5 +1,5 @@
 #pragma once
-// Registers the script types of kit/ with the type registry.
+// Registers the script types and asset type of kit/ so content can name them.
 
 namespace evo {
 void RegisterKitTypes();

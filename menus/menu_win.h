@@ -1,5 +1,5 @@
 #pragma once
-// MenuWin: the victory menu (next button still to come).
+// MenuWin: the victory menu. Next goes home after an interstitial.
 
 #include "menus/a_menu.h"
 
@@ -7,6 +7,15 @@ namespace evo {
 
 class MenuWin : public AMenu {
     EVO_TYPE(MenuWin)
+
+public:
+    // Back home for the next level.
+    Ref<Button> bNext;
+
+    // Editor values.
+    void Reflect(Reflector& r) override;
+    // Wires the button.
+    void OnFirstFrame() override;
 };
 
 }  // namespace evo

@@ -51,6 +51,9 @@ void JsonReader::EndObject(std::span<const std::string_view> reserved) {
 const Json* JsonReader::Take(std::string_view name) {
     if (name.empty()) return std::exchange(element_, nullptr);
     Frame& frame = frames_.back();
+    // The entry's own keys ("type" of a component entry) are never fields, even
+    // when a field has the same name (an Image's "type").
+    if (frames_.size() == 1 && std::find(reserved_.begin(), reserved_.end(), name) != reserved_.end()) return nullptr;
     auto it = frame.object->find(name);
     if (it == frame.object->end()) return nullptr;
     frame.taken.push_back(name);

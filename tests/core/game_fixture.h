@@ -18,7 +18,7 @@
 #include "engine/core/scene.h"
 #include "engine/prefs/memory_store.h"
 #include "kit/kit_types.h"
-#include "kit/qz_manager.h"
+#include "kit/core/qz_manager.h"
 #include "menus/menu_game.h"
 #include "menus/menu_home.h"
 #include "menus/menu_lose.h"

@@ -11,7 +11,7 @@
 #include "engine/platform/log.h"
 #include "engine/core/scene.h"
 #include "kit/kit_types.h"
-#include "kit/qz_manager.h"
+#include "kit/core/qz_manager.h"
 #include "progression/data_manager.h"
 #include "progression/progression_types.h"
 #include "runner/cam.h"

@@ -10,7 +10,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/prefs/memory_store.h"
 #include "kit/kit_types.h"
-#include "kit/qz_manager.h"
+#include "kit/core/qz_manager.h"
 #include "menus/menus_types.h"
 #include "progression/data_manager.h"
 #include "progression/progression_types.h"

@@ -1,0 +1,34 @@
+#include "app/engine_systems.h"
+
+#include <memory>
+
+#include "engine/anim/animator_system.h"
+#include "engine/audio/audio_system.h"
+#include "engine/content/resources.h"
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_pointer_source.h"
+#include "engine/net/web_request_system.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/platform_system.h"
+#include "engine/render/render_system.h"
+#include "engine/services/services_system.h"
+#include "engine/tween/tween_engine.h"
+#include "engine/ui/ui_system.h"
+
+namespace evo {
+
+void AddEngineSystems(Scene& scene, const std::string& contentDir, WebClient& web, const ServiceSet& services) {
+    scene.AddSystem<PlatformSystem>();
+    scene.AddSystem<WebRequestSystem>(web);
+    scene.AddSystem<ServicesSystem>(services);
+    scene.AddSystem<InputSystem>(std::make_unique<ScriptedPointerSource>());
+    scene.AddSystem<UiSystem>(scene);
+    scene.AddSystem<Resources>(scene, contentDir);
+    PhysicsWorld::Of(scene);
+    Tweens(scene);
+    scene.AddSystem<AnimatorSystem>();
+    scene.AddSystem<RenderSystem>();
+    scene.AddSystem<AudioSystem>();
+}
+
+}  // namespace evo

@@ -1,0 +1,94 @@
+#pragma once
+// AnalyticsManager: keeps the analytics session (device, game, run counts,
+// named event counters, runs, paid ad impressions, load time and frame rates
+// with and without a full-screen ad) and uploads it to the back office as one
+// JSON document when the application pauses or quits. A resume opens a new
+// session with a new key.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kit/analytics/app_data.h"
+#include "kit/core/base_manager.h"
+
+namespace evo {
+
+class AnalyticsManager : public BaseManager {
+    EVO_TYPE(AnalyticsManager)
+
+public:
+    // First frames whose durations make up the load time.
+    static constexpr int TIME_LOAD_NB = 10;
+    // The highest key AddCustomEvent accepts (from 0).
+    static constexpr int kLastCustomEvent = 15;
+
+    // A run begins at `level` (called by the kit core).
+    void OnGameStarted(int level);
+    // The run in progress ends (called by the kit core); nothing when none is.
+    void OnGameFinished(bool win, float score);
+
+    // Adds `amount` to the session counter `key`.
+    void AddEvent(std::string_view key, int amount);
+    // Adds to "custom_event_" + key for keys 0 to 15; other keys are ignored.
+    void AddCustomEvent(int key, int amount);
+    void InterstitialShow() { AddEvent("interstitial_show", 1); }
+    void InterstitialClick() { AddEvent("interstitial_click", 1); }
+    void RewardedShow() { AddEvent("rewarded_show", 1); }
+    void RewardedClick() { AddEvent("rewarded_click", 1); }
+    void BannerShow() { AddEvent("banner_show", 1); }
+    void BannerClick() { AddEvent("banner_click", 1); }
+
+    // The open session, opened now when none is.
+    SessionData& GetSession();
+    // Whether a session is open.
+    bool HasSession() const { return sessionOpen_; }
+    // Frames per second over every frame after the load, half to even; 0 before any.
+    float GetFps() const;
+    // The same over frames with no full-screen ad on screen.
+    float GetFpsNoAds() const;
+    // The same over frames with a full-screen ad on screen.
+    float GetFpsAds() const;
+    // "ADJUST", else "TENJIN", else empty, after the configured attribution back-ends.
+    std::string GetMMP() const;
+    // The upload document as JSON text.
+    std::string GetAppJson() const;
+    // The session as JSON text (opening one when none is).
+    std::string GetSessionJson();
+    // Opens a session when none is open.
+    void SessionStart();
+    // Completes and uploads the open session, then closes it with its run in progress.
+    void SessionEnd();
+
+    // Fills the document and opens the first session.
+    void OnFirstFrame() override;
+    // Accumulates load time, then real time and frames with and without a full-screen ad.
+    void OnFrame() override;
+    // Pause uploads the session, resume opens a new one.
+    void OnPause(bool paused) override;
+    // Uploads the session.
+    void OnQuit() override;
+
+private:
+    double Now() const;
+    // Whole milliseconds of game time since `since`.
+    int MillisecondsSince(double since) const;
+    bool IsFullScreenAdVisible() const;
+
+    bool _onStart = false;
+    AppData _appData;
+    bool sessionOpen_ = false;
+    // Index in the session's games of the run in progress.
+    std::optional<std::size_t> _gameD;
+    double _gamePlaytime = 0;
+    double _sessionPlaytime = 0;
+    float _timeLoad = 0;
+    int _timeNb = 0;
+    float _fpsNoAdsTime = 0;
+    int _fpsNoAdsNb = 0;
+    float _fpsAdsTime = 0;
+    int _fpsAdsNb = 0;
+};
+
+}  // namespace evo

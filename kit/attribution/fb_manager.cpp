@@ -1,0 +1,45 @@
+#include "kit/attribution/fb_manager.h"
+
+#include "engine/core/scene.h"
+#include "engine/platform/log.h"
+#include "kit/core/kit_services.h"
+#include "kit/core/qz_config.h"
+#include "kit/core/qz_manager.h"
+
+namespace evo {
+
+void FBManager::OnCreate() {
+    BaseManager::OnCreate();
+    const std::string& appId = QZMANAGER->Config().FbAppId;
+    if (appId.empty()) {
+        QZConfig::LogWarning("[Facebook] not init");
+        return;
+    }
+    _isEnable = true;
+    SocialService& social = KitServices(GetScene()).Social();
+    if (social.IsInitialized()) {
+        InitCallback();
+        return;
+    }
+    const Ref<FBManager> self(this);
+    social.Initialize(
+        appId, [self] { if (self) self->InitCallback(); },
+        [self](bool shown) { if (self) self->OnGameVisibilityChanged(shown); });
+}
+
+void FBManager::InitCallback() {
+    if (!_isEnable) return;
+    SocialService& social = KitServices(GetScene()).Social();
+    if (social.IsInitialized()) {
+        social.ActivateApp();
+    } else {
+        Log::Warning("Failed to Initialize the Facebook SDK");
+    }
+}
+
+void FBManager::OnGameVisibilityChanged(bool isGameShown) {
+    if (!_isEnable) return;
+    GetScene().Clock().SetTimeScale(isGameShown ? 1.f : 0.f);
+}
+
+}  // namespace evo

@@ -1,0 +1,10 @@
+#include "kit/core/kit_services.h"
+
+namespace evo {
+
+ServicesSystem& KitServices(Scene& scene) {
+    if (ServicesSystem* services = scene.FindSystem<ServicesSystem>()) return *services;
+    return scene.AddSystem<ServicesSystem>();
+}
+
+}  // namespace evo

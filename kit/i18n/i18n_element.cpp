@@ -1,0 +1,42 @@
+#include "kit/i18n/i18n_element.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/platform/log.h"
+#include "kit/core/qz_manager.h"
+#include "kit/i18n/i18n_manager.h"
+
+namespace evo {
+
+void I18nElement::OnCreate() {
+    BaseManager::OnCreate();
+    _text = Owner().GetComponent<Text>();
+    if (_text) {
+        _key = _text->GetText();
+    } else {
+        _richText = Owner().GetComponent<TextLabel>();
+        usingRichText = _richText != nullptr;
+        if (usingRichText) {
+            _key = _richText->GetText();
+        } else {
+            Log::Error("Text component not found for translation");
+        }
+    }
+    UpdateText();
+    QZMANAGER->i18nManager()->AddElement(*this);
+}
+
+void I18nElement::UpdateText() {
+    const std::string text = QZMANAGER->i18nManager()->GetString(_key);
+    if (_text) {
+        _text->SetText(text);
+    } else if (_richText) {
+        _richText->SetText(text);
+    }
+}
+
+void I18nElement::OnDestroyNotQuitting() {
+    if (!IsInit()) return;
+    if (Ref<I18nManager> i18n = QZMANAGER->i18nManager()) i18n->DelElement(*this);
+}
+
+}  // namespace evo

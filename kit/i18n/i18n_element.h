@@ -1,0 +1,37 @@
+#pragma once
+// I18nElement: keeps the UI text on its object in the player's language. The
+// key is the text the content authored; the element registers with the
+// localisation manager, which refreshes it when the language changes.
+
+#include <string>
+
+#include "engine/ui/text.h"
+#include "engine/ui/text_label.h"
+#include "kit/core/base_manager.h"
+
+namespace evo {
+
+class I18nElement : public BaseManager {
+    EVO_TYPE(I18nElement)
+
+public:
+    // The target is a rich text label rather than a plain text.
+    bool usingRichText = false;
+
+    // The translation key.
+    const std::string& Key() const { return _key; }
+    // Writes the translation of the key into the text.
+    void UpdateText();
+
+    // Finds the text, takes its key, translates it and registers.
+    void OnCreate() override;
+    // Unregisters.
+    void OnDestroyNotQuitting() override;
+
+private:
+    std::string _key;
+    Ref<Text> _text;
+    Ref<TextLabel> _richText;
+};
+
+}  // namespace evo

@@ -1,0 +1,28 @@
+#include "menus/a_menu.h"
+
+#include "core/game.h"
+#include "core/required.h"
+#include "engine/ui/button.h"
+#include "kit/ads/ads_manager.h"
+#include "kit/core/qz_manager.h"
+
+namespace evo {
+
+void AMenu::Display() { Owner().SetActive(true); }
+
+void AMenu::Hide() { Owner().SetActive(false); }
+
+AdsManager& AMenu::Ads() { return Required(Required(QZMANAGER, "QZMANAGER").adsManager(), "QZMANAGER.adsManager"); }
+
+void AMenu::OnClick(const Ref<Button>& button, const char* field, std::function<void()> handler) {
+    Required(button, field).OnClick().AddListener(std::move(handler), this);
+}
+
+void AMenu::OnClickInterstitialThen(const Ref<Button>& button, const char* field, States next) {
+    OnClick(button, field, [next] {
+        // The state changes only in the completion: at once without an ad, after it closes otherwise.
+        Ads().ShowInterstitial([next] { Required(GAME, "GAME").SetState(next); }, -1, false);
+    });
+}
+
+}  // namespace evo

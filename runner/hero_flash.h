@@ -1,0 +1,25 @@
+#pragma once
+// HeroFlash: shows its props in the third form.
+
+#include <vector>
+
+#include "runner/hero.h"
+
+namespace evo {
+
+class HeroFlash : public Hero {
+    EVO_TYPE(HeroFlash)
+
+public:
+    // Shown by the third form, hidden by the reset.
+    std::vector<Ref<SceneObject>> flashProps;
+
+    // Base step, then the props shown.
+    void ThirdEvolve() override;
+    // Base reset, then the props hidden.
+    void Reset() override;
+    // Editor values.
+    void Reflect(Reflector& r) override;
+};
+
+}  // namespace evo

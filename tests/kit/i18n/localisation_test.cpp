@@ -1,0 +1,138 @@
+// The player's language, translation through the tables and the language cycle.
+#include <string>
+
+#include "engine/platform/log.h"
+#include "engine/ui/text.h"
+#include "kit/i18n/i18n_element.h"
+#include "tests/kit/analytics/services_fixture.h"
+
+namespace evo::test {
+namespace {
+
+class Localisation : public ServicesFixture {
+protected:
+    // Tables "EN" and "FR" (with a base table for "FR") from the test's own content.
+    void UseFixtureTables() { KitSettings::Get().Configure(EVO_TEST_DIR "/fixture", nullptr, {}); }
+    void LaunchI18n() {
+        Launch([this](Scene& s, SceneObject& kitRoot) {
+            i18n = &Child<I18nManager>("I18n");
+            resources = &s.CreateObject("Tables", &i18n->Owner()).AddComponent<I18nResourcesManager>();
+            (void)kitRoot;
+        });
+    }
+
+    I18nManager* i18n = nullptr;
+    I18nResourcesManager* resources = nullptr;
+};
+
+TEST_F(Localisation, TheFirstLanguageFollowsTheDevice) {
+    struct Case {
+        SystemLanguage device;
+        const char* code;
+    };
+    const Case cases[] = {
+        {SystemLanguage::Catalan, "ES"},  {SystemLanguage::Unknown, "EN"}, {SystemLanguage::French, "FR"},
+        {SystemLanguage::Ukrainian, "RU"}, {SystemLanguage::German, "DE"},  {SystemLanguage::Hebrew, "IW"},
+    };
+    for (const Case& c : cases) {
+        store.DeleteAll();
+        platform.device.language = c.device;
+        LaunchI18n();
+        EXPECT_EQ(data->GetLanguage(), c.code) << EnumName(c.device);
+        scene.reset();
+    }
+}
+
+TEST_F(Localisation, AStoredLanguageIsKept) {
+    platform.device.language = SystemLanguage::German;
+    LaunchI18n();
+    data->SetLanguage("FR");
+    scene.reset();
+    LaunchI18n();
+    EXPECT_EQ(data->GetLanguage(), "FR");
+}
+
+TEST_F(Localisation, BaseTablesFillOnlyWhatTheLanguageLacks) {
+    UseFixtureTables();
+    platform.device.language = SystemLanguage::French;
+    LaunchI18n();
+    EXPECT_EQ(resources->Languages(), (std::vector<std::string>{"EN", "FR"}));
+    EXPECT_EQ(i18n->GetString("HELLO"), "Bonjour");
+    EXPECT_EQ(i18n->GetString("BYE"), "Au revoir");
+    EXPECT_EQ(i18n->GetString("MISSING"), "MISSING");
+    EXPECT_EQ(resources->GetString("BYE", "XX"), "BYE");
+}
+
+TEST_F(Localisation, ALanguageWithoutATableShowsTheKeys) {
+    UseFixtureTables();
+    platform.device.language = SystemLanguage::Japanese;
+    LaunchI18n();
+    EXPECT_EQ(i18n->GetLanguage(), "EN");
+    EXPECT_EQ(i18n->GetString("HELLO"), "HELLO");
+}
+
+TEST_F(Localisation, NextLanguageWrapsRefreshesTextsAndTellsListeners) {
+    UseFixtureTables();
+    platform.device.language = SystemLanguage::French;
+    Text* label = nullptr;
+    Launch([&](Scene& s, SceneObject&) {
+        i18n = &Child<I18nManager>("I18n");
+        resources = &s.CreateObject("Tables", &i18n->Owner()).AddComponent<I18nResourcesManager>();
+        SceneObject& object = s.CreateObject("Label");
+        label = &object.AddComponent<Text>();
+        label->SetText("HELLO");
+        object.AddComponent<I18nElement>();
+    });
+    EXPECT_EQ(label->GetText(), "Bonjour");
+    int changes = 0;
+    i18n->onChange.AddListener([&] { ++changes; });
+    i18n->NextLanguages();
+    EXPECT_EQ(data->GetLanguage(), "EN");
+    EXPECT_EQ(label->GetText(), "Hello");
+    EXPECT_EQ(changes, 1);
+    i18n->NextLanguages();
+    EXPECT_EQ(data->GetLanguage(), "FR");
+    EXPECT_EQ(label->GetText(), "Bonjour");
+
+    scene->Destroy(label->Owner());
+    Tick();
+    i18n->NextLanguages();  // the destroyed text is no longer refreshed
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(scene->UncaughtErrorCount(), 0);
+}
+
+TEST_F(Localisation, AnElementWithoutATextLogsAndKeepsAnEmptyKey) {
+    LogCapture log;
+    I18nElement* element = nullptr;
+    LaunchI18n();
+    element = &scene->CreateObject("Bare").AddComponent<I18nElement>();
+    EXPECT_TRUE(log.Contains("Text component not found for translation"));
+    EXPECT_EQ(element->Key(), "");
+}
+
+TEST_F(Localisation, ABadTableNamesItsFileAndKey) {
+    LaunchI18n();
+    try {
+        resources->AddTable("XX", R"({"OK": "fine", "BAD": 3})", "I18n/XX.json");
+        FAIL() << "no error";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("I18n/XX.json"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("BAD"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(Localisation, TheGameTablesShareTheirKeys) {
+    LaunchI18n();
+    EXPECT_EQ(resources->Languages(), (std::vector<std::string>{"DE", "EN", "ES", "FR"}));
+    const auto& english = *resources->GetStrings("EN");
+    for (const std::string& code : resources->Languages()) {
+        const auto& table = *resources->GetStrings(code);
+        for (const auto& [key, text] : english) {
+            EXPECT_TRUE(table.contains(key)) << code << " lacks " << key;
+        }
+        EXPECT_TRUE(resources->GetSprite(code)) << "flag of " << code;
+    }
+}
+
+}  // namespace
+}  // namespace evo::test

@@ -1,0 +1,107 @@
+// Effects and music over the kit's generated clips: switches, throttles, players.
+#include "engine/platform/log.h"
+#include "kit/data/sound_resources_manager.h"
+#include "kit/sound/sound_manager.h"
+#include "tests/kit/analytics/services_fixture.h"
+
+namespace evo::test {
+namespace {
+
+class Sound : public ServicesFixture {
+protected:
+    Sound() {
+        config.SoundEffect = true;
+        config.SoundMusic = true;
+    }
+    void LaunchSound() {
+        Launch([this](Scene&, SceneObject&) { sound = &Child<SoundManager>("Sound"); });
+        Tick();
+    }
+    // The player objects under the manager, by name.
+    SceneObject* PlayerObject(const std::string& name) const { return sound->Owner().Find(name); }
+
+    SoundManager* sound = nullptr;
+};
+
+TEST_F(Sound, TheKitClipsAreLoaded) {
+    LaunchSound();
+    EXPECT_TRUE(sound->Resources()->effects.contains("Click"));
+    EXPECT_TRUE(sound->Resources()->musics.contains("Theme"));
+}
+
+TEST_F(Sound, OneKeyRestartsOncePerDeltaAndTwoKeysHaveTwoPlayers) {
+    LaunchSound();
+    sound->PlayEffect("Click", 1, "", 0.5f);
+    Ref<AudioSource> player = sound->GetEffectAudioSource("Click");
+    ASSERT_TRUE(player);
+    EXPECT_TRUE(player->IsPlaying());
+    player->Stop();
+    sound->PlayEffect("Click", 1, "", 0.5f);
+    EXPECT_FALSE(player->IsPlaying()) << "throttled";
+    Ticks(31);
+    sound->PlayEffect("Click", 1, "", 0.5f);
+    EXPECT_TRUE(player->IsPlaying());
+
+    sound->PlayEffect("Click", 0.5f, "other", 0.5f);
+    ASSERT_NE(PlayerObject("AudioSourceEffects-Clickother"), nullptr);
+    EXPECT_NE(sound->GetEffectAudioSource("Clickother"), player);
+    EXPECT_FLOAT_EQ(sound->GetEffectAudioSource("Clickother")->Volume(), 0.5f);
+}
+
+TEST_F(Sound, SwitchesAndUnknownClipsPlayNothing) {
+    LaunchSound();
+    LogCapture log;
+    sound->PlayEffect("Nope");
+    EXPECT_TRUE(log.Contains("[SOUNDMANAGER] EFFECT NOT FOUND Nope"));
+    data->ToggleSoundEffect();
+    sound->PlayEffect("Click");
+    EXPECT_EQ(PlayerObject("AudioSourceEffects-Click"), nullptr);
+}
+
+TEST_F(Sound, ALoopingEffectPausesAndResumes) {
+    LaunchSound();
+    LogCapture log;
+    sound->PauseEffect("Click");
+    EXPECT_TRUE(log.Contains("[SOUNDMANAGER] EFFECT NOT FOUND OR NOT LOOPING Click"));
+    sound->PlayEffect("Click", 1, 1, true, "", 0);
+    Ref<AudioSource> player = sound->GetEffectAudioSource("Click");
+    sound->PauseEffect("Click");
+    EXPECT_TRUE(player->IsPaused());
+    sound->UnPauseEffect("Click");
+    EXPECT_TRUE(player->IsPlaying());
+}
+
+TEST_F(Sound, APositionedEffectMovesUnderItsParent) {
+    LaunchSound();
+    SceneObject& hero = scene->CreateObject("Hero");
+    sound->PlayEffect("Click", 1, 1, Ref<Transform>(&hero.GetTransform()), 25, false, "", 0);
+    Ref<AudioSource> player = sound->GetEffectAudioSource("Click");
+    EXPECT_EQ(player->Owner().Parent(), &hero);
+    EXPECT_FLOAT_EQ(player->SpatialBlend(), 1);
+    EXPECT_FLOAT_EQ(player->MaxDistance(), 25);
+    EXPECT_EQ(player->RolloffMode(), AudioRolloffMode::Linear);
+}
+
+TEST_F(Sound, MusicFollowsTheStoredSetting) {
+    LaunchSound();
+    sound->PauseMusic();
+    sound->CheckStartStopMusic();
+    EXPECT_EQ(PlayerObject("AudioSourceMusics"), nullptr) << "nothing before the first music";
+
+    sound->PlayMusic("Theme", 0.8f);
+    auto* music = PlayerObject("AudioSourceMusics")->GetComponent<AudioSource>();
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_TRUE(music->Loop());
+    sound->PauseMusic();
+    data->ToggleSoundMusic();
+    sound->UnPauseMusic();
+    EXPECT_TRUE(music->IsPaused()) << "music switched off stays paused";
+    data->ToggleSoundMusic();
+    sound->CheckStartStopMusic();
+    EXPECT_TRUE(music->IsPlaying());
+    sound->StopMusic();
+    EXPECT_FALSE(music->Clip());
+}
+
+}  // namespace
+}  // namespace evo::test

@@ -1,0 +1,20 @@
+#pragma once
+// Colour tweens of a material property, owned by the material, so that
+// Tweens(scene).Kill(material) stops them.
+
+#include <string_view>
+
+#include "engine/core/color.h"
+#include "engine/tween/tween_engine.h"
+
+namespace evo {
+
+class Material;
+
+// Tweens the colour property `property` of `material` to `to` over `duration` seconds.
+Tween TweenMaterialColor(TweenEngine& tweens, Material& material, std::string_view property, const Color& to,
+                         float duration);
+// Tweens the alpha of the main colour of `material` to `to`, leaving its rgb to others.
+Tween TweenMaterialAlpha(TweenEngine& tweens, Material& material, float to, float duration);
+
+}  // namespace evo
