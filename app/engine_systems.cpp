@@ -17,7 +17,8 @@
 
 namespace evo {
 
-void AddEngineSystems(Scene& scene, const std::string& contentDir, WebClient& web, const ServiceSet& services) {
+void AddEngineSystems(Scene& scene, const std::string& contentDir, WebClient& web, const ServiceSet& services,
+                      std::unique_ptr<AudioBackend> audio) {
     scene.AddSystem<PlatformSystem>();
     scene.AddSystem<WebRequestSystem>(web);
     scene.AddSystem<ServicesSystem>(services);
@@ -28,7 +29,7 @@ void AddEngineSystems(Scene& scene, const std::string& contentDir, WebClient& we
     Tweens(scene);
     scene.AddSystem<AnimatorSystem>();
     scene.AddSystem<RenderSystem>();
-    scene.AddSystem<AudioSystem>();
+    scene.AddSystem<AudioSystem>(std::move(audio));
 }
 
 }  // namespace evo

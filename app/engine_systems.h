@@ -2,8 +2,10 @@
 // The engine systems of a game scene, in frame order (the store's commit is
 // added last by the caller, since tests use a memory store).
 
+#include <memory>
 #include <string>
 
+#include "engine/audio/audio_backend.h"
 #include "engine/core/scene.h"
 #include "engine/net/web_client.h"
 #include "engine/services/service_set.h"
@@ -11,7 +13,9 @@
 namespace evo {
 
 // Adds platform, web, services, input, UI, content (rooted at `contentDir`),
-// physics, animation, render and sound systems to `scene`.
-void AddEngineSystems(Scene& scene, const std::string& contentDir, WebClient& web, const ServiceSet& services);
+// physics, tweens, animation, render and sound systems to `scene`; sound plays
+// through `audio` (silent when none).
+void AddEngineSystems(Scene& scene, const std::string& contentDir, WebClient& web, const ServiceSet& services,
+                      std::unique_ptr<AudioBackend> audio = nullptr);
 
 }  // namespace evo

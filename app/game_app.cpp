@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <string>
 #include <thread>
 
+#include "app/desktop_run.h"
 #include "app/engine_systems.h"
 #include "app/type_setup.h"
 #include "core/map_instantiation.h"
@@ -47,6 +49,18 @@ void FinishRequests(WebClient& web) {
     }
 }
 
+DesktopOptions DesktopRunOptions(const Options& options, const SimulatedServices& services) {
+    DesktopOptions desktop;
+    desktop.width = options.width;
+    desktop.height = options.height;
+    desktop.fpsCap = options.fpsCap;
+    desktop.screenshot = options.screenshot;
+    if (options.frames) desktop.frames = *options.frames;
+    desktop.fontsDirectory = options.contentDir + "/Fonts";
+    desktop.simulatedAds = &services.ads;
+    return desktop;
+}
+
 }  // namespace
 
 int RunGame(const Options& options) {
@@ -72,16 +86,22 @@ int RunGame(const Options& options) {
     int exitCode = 0;
     {
         Scene scene;
-        AddEngineSystems(scene, options.contentDir, web, services.Set());
+        const bool windowed = !options.headless;
+        AddEngineSystems(scene, options.contentDir, web, services.Set(), windowed ? MakeDesktopAudio() : nullptr);
         scene.AddSystem<PreferenceCommitSystem>(store);
 
         std::signal(SIGINT, RequestStop);
         std::signal(SIGTERM, RequestStop);
 
         Resources::Of(scene).LoadScene(kMainScene);
-        for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
-            if (g_stopRequested) break;
-            scene.Tick(kHeadlessDelta);
+        if (windowed) {
+            exitCode = RunDesktop(scene, DesktopRunOptions(options, services));
+            if (exitCode != kDesktopOk) std::fprintf(stderr, "%s\n", std::string(DesktopExitText(exitCode)).c_str());
+        } else {
+            for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
+                if (g_stopRequested) break;
+                scene.Tick(kHeadlessDelta);
+            }
         }
         scene.Quit();
         store.Flush();

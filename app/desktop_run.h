@@ -1,0 +1,64 @@
+#pragma once
+// RunDesktop: plays a built scene in a desktop window, or renders it offscreen
+// into a PNG (--screenshot). It owns the frame loop:
+//
+//   - the window is portrait, options.width x options.height, resizable; the
+//     mouse is pointer 0 of the scene's input system (added if missing);
+//   - Escape is the back button: a BackButton system (added if missing) raises
+//     its event in the next input phase;
+//   - F12 writes "evorun-<frame>.png" into options.screenshotDirectory;
+//   - vsync is on; options.fpsCap > 0 caps the frame rate below it;
+//   - losing focus pauses the scene (its pause hooks run) and stops its frames;
+//     regaining focus resumes it;
+//   - a full-screen simulated ad on screen is covered by its placeholder.
+//
+// Sound: build the scene's AudioSystem with MakeDesktopAudio() before the scene
+// (sources join the first audio system), so the run plays through OpenAL.
+// The caller quits the scene (scene.Quit()) after RunDesktop returns.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/audio_backend.h"
+#include "engine/core/scene.h"
+
+namespace evo {
+
+class SimulatedAdMediation;
+struct FrameStats;
+
+struct DesktopOptions {
+    int width = 540;
+    int height = 1170;
+    // Frames per second at most (0: vsync only).
+    int fpsCap = 0;
+    // Renders offscreen at the window size and writes this PNG after `frames` frames.
+    std::string screenshot;
+    // Frames to run (0: until the window closes; 30 for a screenshot).
+    long frames = 0;
+    // Where DejaVuSans.ttf and DejaVuSans-Bold.ttf are.
+    std::string fontsDirectory = "content/Fonts";
+    // Where F12 screenshots go.
+    std::string screenshotDirectory = ".";
+    // The ad backend whose full-screen placeholder is drawn (none: never).
+    const SimulatedAdMediation* simulatedAds = nullptr;
+    // Called after each frame is presented (or drawn offscreen), with its number from 1.
+    std::function<void(long frame, const FrameStats& stats)> onFrame;
+};
+
+// Exit codes of RunDesktop.
+inline constexpr int kDesktopOk = 0;
+inline constexpr int kDesktopFailed = 1;
+// No display to open a window on (the caller suggests the headless run).
+inline constexpr int kDesktopNoDisplay = 3;
+
+// Plays `scene` as `options` say and returns one of the exit codes above.
+int RunDesktop(Scene& scene, const DesktopOptions& options);
+// One line for the player about `code` (empty for kDesktopOk).
+std::string_view DesktopExitText(int code);
+// The desktop's sound backend (OpenAL, or a silent one with a warning).
+std::unique_ptr<AudioBackend> MakeDesktopAudio();
+
+}  // namespace evo

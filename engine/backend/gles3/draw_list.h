@@ -1,0 +1,66 @@
+#pragma once
+// DrawList: the frame's mesh draws, culled, sorted and grouped into instanced
+// batches. Opaque draws come first, ordered by render queue and then by what a
+// batch shares (shading, texture, blend, mesh) so that equal ones merge;
+// transparent draws follow by render queue, back to front, merging only
+// neighbours that share everything. Each renderer's first material slot is
+// drawn. Built on the CPU from the render model; the vectors are reused, so a
+// steady frame allocates nothing.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/backend/gles3/pose_overrides.h"
+#include "engine/backend/gles3/surface_style.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_system.h"
+
+namespace evo {
+
+// One drawn copy of a mesh, as the instanced shader reads it.
+struct MeshInstance {
+    Mat4 model;
+    Color color;
+    Color emission;
+};
+
+// Instances [first, first + count) drawn with one call.
+struct MeshBatch {
+    const Mesh* mesh = nullptr;
+    Shading shading = Shading::Lit;
+    BlendState blend;
+    ObjectHandle texture;
+    bool transparent = false;
+    int renderQueue = 0;
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+};
+
+class DrawList {
+public:
+    // Collects the live mesh renderers of `render` seen by a view of `viewProjection`
+    // from `cameraPosition` looking along `cameraForward`; `poses` moves posed limbs.
+    void Build(const RenderSystem& render, const Mat4& viewProjection, Vec3 cameraPosition, Vec3 cameraForward,
+               const PoseOverrides* poses);
+
+    const std::vector<MeshInstance>& Instances() const { return instances_; }
+    const std::vector<MeshBatch>& Batches() const { return batches_; }
+    // Renderers left out because they were outside the view.
+    std::size_t Culled() const { return culled_; }
+
+private:
+    struct Item {
+        MeshBatch key;
+        MeshInstance instance;
+        float depth;
+    };
+    static bool SameBatch(const MeshBatch& a, const MeshBatch& b);
+
+    std::vector<Item> items_;
+    std::vector<MeshInstance> instances_;
+    std::vector<MeshBatch> batches_;
+    std::size_t culled_ = 0;
+};
+
+}  // namespace evo

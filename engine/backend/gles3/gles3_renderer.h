@@ -1,0 +1,90 @@
+#pragma once
+// Gles3Renderer: draws a scene's render and UI models with GLES 3.0 (the WebGL2
+// dialect) into the bound framebuffer. It reads the models each frame and
+// never changes them. A frame, in order:
+//
+//   1. clear to the main camera's background colour;
+//   2. opaque meshes, instanced per batch (see DrawList), lit by the first live
+//      light, the ambient colour and the fog of the render settings;
+//   3. transparent meshes, back to front, blended as their materials say;
+//   4. world quads: sprites, particles, lines, then world-space canvases
+//      (depth tested, not written);
+//   5. screen-space canvases in sort order, then the ad placeholder if asked.
+//
+// Posed limbs are drawn where their animator's state puts them (PoseOverrides).
+// Without a main camera only the screen-space UI is drawn.
+
+#include <memory>
+#include <string>
+
+#include "engine/backend/gles3/draw_list.h"
+#include "engine/backend/gles3/font_atlas.h"
+#include "engine/backend/gles3/gl_program.h"
+#include "engine/backend/gles3/gpu_mesh_cache.h"
+#include "engine/backend/gles3/gpu_texture_cache.h"
+#include "engine/backend/gles3/pose_overrides.h"
+#include "engine/backend/gles3/quad_batch.h"
+#include "engine/backend/gles3/scene_view.h"
+#include "engine/backend/gles3/ui_painter.h"
+#include "engine/backend/gles3/world_quads.h"
+#include "engine/core/scene.h"
+
+namespace evo {
+
+// What a frame drew.
+struct FrameStats {
+    int drawCalls = 0;
+    std::size_t meshBatches = 0;
+    std::size_t meshInstances = 0;
+    std::size_t culled = 0;
+    std::size_t quads = 0;
+};
+
+// Things drawn over the scene that are not part of its models.
+struct FrameOverlay {
+    // A full-screen ad is on screen: cover everything with its stand-in.
+    bool adPlaceholder = false;
+};
+
+class Gles3Renderer {
+public:
+    // Needs a current GLES 3 context. Loads the UI font from `fontsDirectory`;
+    // throws ContentError for a missing font and std::runtime_error for a shader
+    // the driver refuses.
+    explicit Gles3Renderer(const std::string& fontsDirectory);
+    ~Gles3Renderer();
+    Gles3Renderer(const Gles3Renderer&) = delete;
+    Gles3Renderer& operator=(const Gles3Renderer&) = delete;
+
+    // Draws `scene` into the bound framebuffer, `viewport` pixels large.
+    const FrameStats& Draw(Scene& scene, Vec2 viewport, const FrameOverlay& overlay = {});
+    const FrameStats& Stats() const { return stats_; }
+    const GpuMeshCache& Meshes() const { return *meshes_; }
+
+private:
+    void DrawMeshes(const Scene& scene, RenderSystem& render, const Mat4& view, const Mat4& viewProjection);
+    void DrawQuads(const QuadBatch& batch, const Mat4& viewProjection, bool depthTest);
+    void ApplyBlend(const BlendState& blend);
+
+    std::unique_ptr<FontAtlas> atlas_;
+    std::unique_ptr<GlProgram> meshProgram_;
+    std::unique_ptr<GlProgram> quadProgram_;
+    std::unique_ptr<GpuTextureCache> textures_;
+    std::unique_ptr<GpuMeshCache> meshes_;
+    GLuint atlasTexture_ = 0;
+    GLuint instanceBuffer_ = 0;
+    GLuint quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0;
+    std::size_t quadCapacity_ = 0;
+    GLuint repeatSampler_ = 0, clampSampler_ = 0;
+
+    SceneView view_;
+    PoseOverrides poses_;
+    DrawList drawList_;
+    WorldQuads worldQuads_;
+    UiPainter painter_;
+    QuadBatch worldBatch_;
+    QuadBatch screenBatch_;
+    FrameStats stats_;
+};
+
+}  // namespace evo

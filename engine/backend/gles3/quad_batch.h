@@ -1,0 +1,54 @@
+#pragma once
+// QuadBatch: textured, coloured quads in draw order (UI, text, particles, lines,
+// sprites), grouped into runs that share a texture and a blend so each run is
+// one draw call. A triangle is a quad whose last two corners meet. Vectors are
+// reused, so a steady frame allocates nothing.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/backend/gles3/surface_style.h"
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+
+namespace evo {
+
+struct QuadVertex {
+    Vec3 position;
+    Vec2 uv;
+    Color color;
+};
+
+// Quads [firstQuad, firstQuad + quadCount) drawn with one call. A texture of
+// none means the font atlas, which also holds the white and soft-dot cells.
+struct QuadRun {
+    ObjectHandle texture;
+    BlendState blend;
+    std::uint32_t firstQuad = 0;
+    std::uint32_t quadCount = 0;
+};
+
+class QuadBatch {
+public:
+    void Clear() {
+        vertices_.clear();
+        runs_.clear();
+    }
+    // Adds a quad with corners in order around its edge.
+    void AddQuad(const std::array<QuadVertex, 4>& corners, ObjectHandle texture, const BlendState& blend);
+    void AddTriangle(const QuadVertex& a, const QuadVertex& b, const QuadVertex& c, ObjectHandle texture,
+                     const BlendState& blend) {
+        AddQuad({a, b, c, c}, texture, blend);
+    }
+
+    const std::vector<QuadVertex>& Vertices() const { return vertices_; }
+    const std::vector<QuadRun>& Runs() const { return runs_; }
+    std::size_t QuadCount() const { return vertices_.size() / 4; }
+
+private:
+    std::vector<QuadVertex> vertices_;
+    std::vector<QuadRun> runs_;
+};
+
+}  // namespace evo

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "engine/backend/gles3/draw_list.h"
+#include "engine/render/primitive_meshes.h"
+#include "tests/engine/backend/fixture_scene.h"
+
+namespace evo {
+namespace {
+
+using test::PresentScene;
+
+constexpr Vec2 kScreen{540, 1170};
+
+DrawList BuildFor(PresentScene& f) {
+    const Camera& camera = *f.camera;
+    const Mat4 vp = camera.ProjectionMatrix(kScreen.x / kScreen.y) * camera.ViewMatrix();
+    DrawList list;
+    list.Build(f.render, vp, camera.GetTransform().Position(), camera.GetTransform().Forward(), nullptr);
+    return list;
+}
+
+TEST(SurfaceStyle, ReadsShadingEmissionAndBlendFromTheMaterial) {
+    struct Case {
+        const char* shader;
+        const char* surfaceTag;
+        Shading shading;
+    };
+    const Case cases[] = {{"Lit", "", Shading::Lit},           {"Unlit/Color", "", Shading::Unlit},
+                          {"Custom/Water", "", Shading::Water}, {"Lit", "Lava", Shading::Lava},
+                          {"LavaFlow", "", Shading::Lava},      {"Lit", "Water", Shading::Water}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shader);
+        Material m;
+        m.SetShader(c.shader);
+        m.SetOverrideTag(kSurfaceTag, c.surfaceTag);
+        EXPECT_EQ(StyleOf(m).shading, c.shading);
+    }
+    Material glow;
+    glow.SetColor(kEmissionColorProperty, {1, 0.5f, 0, 1});
+    EXPECT_EQ(StyleOf(glow).emission, Color::Black());  // emission counts only with its keyword
+    glow.EnableKeyword(kEmissionKeyword);
+    EXPECT_EQ(StyleOf(glow).emission, (Color{1, 0.5f, 0, 1}));
+
+    Material fade;  // the game's fade mode
+    fade.SetOverrideTag("RenderType", "Transparent");
+    fade.SetInt("_SrcBlend", 5);
+    fade.SetInt("_DstBlend", 10);
+    fade.SetInt("_ZWrite", 0);
+    const SurfaceStyle s = StyleOf(fade);
+    EXPECT_TRUE(s.transparent);
+    EXPECT_EQ(s.blend, kAlphaBlend);
+}
+
+TEST(DrawList, AMapOfManyRenderersDrawsInFewInstancedBatches) {
+    PresentScene f(kScreen);
+    f.BuildMap(300);
+    f.Step();
+    const DrawList list = BuildFor(f);
+    ASSERT_GT(list.Instances().size(), 100u);
+    EXPECT_LE(list.Batches().size(), 40u);
+    std::size_t instances = 0;
+    bool seenTransparent = false;
+    for (const MeshBatch& b : list.Batches()) {
+        instances += b.count;
+        // Opaque first, transparent after.
+        if (b.transparent) seenTransparent = true;
+        EXPECT_TRUE(b.transparent || !seenTransparent);
+    }
+    EXPECT_EQ(instances, list.Instances().size());
+}
+
+TEST(DrawList, TransparentDrawsGoBackToFrontAndEditsShowNextFrame) {
+    PresentScene f(kScreen);
+    f.BuildShowcase();
+    Material& glass = f.MakeMaterial({1, 1, 1, 0.5f});
+    glass.SetRenderQueue(kRenderQueueTransparent);
+    for (float z : {1.0f, 6.0f, 3.0f}) {
+        SceneObject& o = f.scene.CreateObject("Glass");
+        o.GetTransform().SetPosition({0, 1, z});
+        auto& r = o.AddComponent<MeshRenderer>();
+        r.SetMesh(&PrimitiveMesh(PrimitiveType::Sphere));
+        r.SetSharedMaterial(&glass);
+    }
+    f.Step();
+    DrawList list = BuildFor(f);
+    std::vector<float> order;
+    for (const MeshBatch& b : list.Batches()) {
+        if (!b.transparent) continue;
+        for (std::uint32_t i = 0; i < b.count; ++i) order.push_back(list.Instances()[b.first + i].model[3].z);
+    }
+    EXPECT_EQ(order, (std::vector<float>{6, 3, 1}));
+
+    // The renderer reads the model each frame: a colour set now is what it draws.
+    f.redBox->GetMaterial()->SetColor({0, 0, 1, 1});
+    f.greenSphere->Owner().SetActive(false);
+    // Behind the camera: left out, not drawn.
+    f.scene.Find("Ground")->GetTransform().SetPosition({0, 0, -30});
+    f.Step();
+    list = BuildFor(f);
+    EXPECT_EQ(list.Culled(), 1u);
+    bool blueBox = false, sphere = false;
+    for (const MeshInstance& i : list.Instances()) {
+        blueBox |= i.color == Color{0, 0, 1, 1};
+        sphere |= i.model[3].x == -2.5f;
+    }
+    EXPECT_TRUE(blueBox);
+    EXPECT_FALSE(sphere);
+}
+
+}  // namespace
+}  // namespace evo
