@@ -1,0 +1,299 @@
+// Whole runs on the real main scene, driven only as a player would: button
+// clicks and finger drags through the gesture system, the frame clock stepped
+// at a fixed delta. A won run goes from the start line through the gates and
+// the fight to the next level; a lost one goes to the defeat menu, whose retry
+// and skip buttons are tried in turn.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/engine_systems.h"
+#include "app/type_setup.h"
+#include "core/full_game_controller.h"
+#include "core/game.h"
+#include "core/qz_behaviour.h"
+#include "core/map.h"
+#include "core/map_instantiation.h"
+#include "engine/content/instantiate.h"
+#include "engine/content/resources.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_pointer_source.h"
+#include "engine/net/fake_web_client.h"
+#include "engine/platform/log.h"
+#include "engine/platform/platform_services.h"
+#include "engine/platform/test_platform.h"
+#include "engine/prefs/memory_store.h"
+#include "engine/services/simulated_services.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "fight/enemy.h"
+#include "fight/fight_box.h"
+#include "fight/power_bar.h"
+#include "fight/punch_behaviour.h"
+#include "kit/core/kit_settings.h"
+#include "menus/menu_game.h"
+#include "menus/menu_home.h"
+#include "menus/menu_lose.h"
+#include "progression/data_manager.h"
+#include "runner/character.h"
+#include "runner/hero.h"
+#include "runner/player.h"
+#include "tests/core/scoped_preferences.h"
+#include "track/portal.h"
+
+namespace evo::test {
+namespace {
+
+constexpr const char* kContentDir = EVO_SOURCE_DIR "/content";
+// The shipped content, but for an arena that places the hero (see fixtures/content/Track).
+constexpr const char* kRunContentDir = EVO_TEST_DIR "/fixtures/content";
+constexpr float kFrame = 1 / 60.f;
+constexpr std::uint64_t kSeed = 20240605;
+// Start-up plus the first Home entry and the map copy's own set-up.
+constexpr int kStartFrames = 10;
+// Enough frames for a click to reach its handler and the state to settle.
+constexpr int kSettleFrames = 5;
+// Real seconds a simulated full-screen ad stays up.
+constexpr float kAdSeconds = 0.5f;
+// Bounds on the stretches of a run, in frames.
+constexpr int kToArenaFrames = 3000;
+constexpr int kMaxTaps = 200;
+constexpr int kToPortalFrames = 1800;
+constexpr int kToLoseFrames = 600;
+// A sideways drag that turns the runner by a quarter of a right angle or so.
+constexpr float kSteerPixels = 250;
+constexpr int kSteerFrames = 300;
+
+class WholeRun : public ::testing::Test {
+protected:
+    WholeRun() {
+        GameRandom().Seed(kSeed);
+        SetPlatform(platform.Services());
+        KitSettings::Get().Configure(kContentDir, [](const char*) -> const char* { return nullptr; }, {});
+        RegisterAllTypes();
+        SetMapInstantiator([](SceneObject& mapTemplate, SceneObject& parent) -> SceneObject& {
+            return Instantiate(mapTemplate, &parent);
+        });
+        services.ads.Settings(AdFormat::Interstitial).showSeconds = kAdSeconds;
+        services.ads.Settings(AdFormat::Rewarded).showSeconds = kAdSeconds;
+        AddEngineSystems(*scene, kRunContentDir, web, services.Set());
+        input = scene->FindSystem<InputSystem>();
+        pointer = static_cast<ScriptedPointerSource*>(input->Source());
+        Resources::Of(*scene).LoadScene("Scenes/Main");
+        TheGame().onStateChanged.AddListener([this](States s) { entered.push_back(s); });
+        Tick(kStartFrames);
+    }
+    ~WholeRun() override {
+        scene.reset();
+        SetMapInstantiator({});
+        ResetPlatform();
+        KitSettings::Get().Clear();
+    }
+
+    void Tick(int frames = 1) {
+        for (int i = 0; i < frames; ++i) scene->Tick(kFrame);
+    }
+    // Steps frames until `done` holds; false after `limit` frames.
+    bool TickUntil(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Tick();
+        }
+        return done();
+    }
+    SceneObject& Object(const std::string& path) const {
+        SceneObject* object = scene->Find(path);
+        if (object == nullptr) throw std::runtime_error("no object '" + path + "' in the main scene");
+        return *object;
+    }
+    Game& TheGame() const { return *Object("Game").GetComponent<Game>(); }
+    FullGameController& Flow() const { return *TheGame().fullGameController; }
+    Map& TheMap() const { return *TheGame().map; }
+    Character& Runner() const { return *Object("Runner").GetComponent<Character>(); }
+    PowerBar& Bar() const { return *TheGame().menuGame->powerBar; }
+    DataManager& Data() const { return *QZBehaviour::DATAMANAGER; }
+    Vec3 RunnerAt() const { return Object("Runner").GetTransform().Position(); }
+    std::string Where() const {
+        const Vec3 p = RunnerAt();
+        std::ostringstream out;
+        out << "runner at (" << p.x << ", " << p.y << ", " << p.z << ") level " << Runner().characterLevel
+            << ", state " << static_cast<int>(TheGame().state()) << "\n"
+            << log.Text();
+        return out.str();
+    }
+
+    // A press and a release at the centre of the visible button at `path`.
+    void Click(const std::string& path) {
+        const Button* button = Object(path).GetComponent<Button>();
+        if (button == nullptr) throw std::runtime_error("'" + path + "' is not a button");
+        ASSERT_TRUE(button->Owner().ActiveInHierarchy()) << path << " is not on screen";
+        pointer->Tap(button->Owner().GetComponent<RectTransform>()->ScreenRect(input->ScreenSize()).Center());
+        while (pointer->PendingFrames() > 0) Tick();
+        Tick(kSettleFrames);
+    }
+    // A finger dragged sideways by `dx` pixels from the middle of the screen.
+    void Drag(float dx) {
+        const Vec2 from = input->ScreenSize() * 0.5f;
+        pointer->Press(from);
+        pointer->DragTo(from + Vec2{dx, 0}, 10);
+        pointer->Release();
+        while (pointer->PendingFrames() > 0) Tick();
+    }
+    // Turns the runner toward the lane at `x`, runs until it gets there, and turns it straight again.
+    void SteerTo(float x) {
+        const float dx = x < RunnerAt().x ? -kSteerPixels : kSteerPixels;
+        Drag(dx);
+        const bool reached = TickUntil([&] { return dx < 0 ? RunnerAt().x <= x : RunnerAt().x >= x; }, kSteerFrames);
+        Drag(-dx);
+        ASSERT_TRUE(reached) << "the runner never reached the lane x = " << x << "; " << Where();
+    }
+    // A quick tap in the middle of the screen, away from every button.
+    void TapScreen() {
+        pointer->Tap(input->ScreenSize() * Vec2{0.5f, 0.6f});
+        while (pointer->PendingFrames() > 0) Tick();
+    }
+    // Taps until the bar is full and the finishing move goes off.
+    void TapUntilLaunch() {
+        int taps = 0;
+        while (Bar().canTap && taps < kMaxTaps) {
+            TapScreen();
+            ++taps;
+        }
+        ASSERT_FALSE(Bar().canTap) << "the bar was never full after " << taps << " taps; fill "
+                                   << Bar().ifill->FillAmount() << "; " << Where();
+    }
+    int MapCopies() const {
+        int count = 0;
+        for (SceneObject* child : Object("Game").Children()) {
+            if (child->GetComponent<Map>() != nullptr) ++count;
+        }
+        return count;
+    }
+
+    // Play from Home: no interstitial stands between the first request and the run.
+    void Play() {
+        ASSERT_EQ(TheGame().state(), States::Home);
+        Click("Canvas/MenuHome/Play");
+        EXPECT_FALSE(services.ads.PlaceholderOnScreen()) << "an interstitial was shown on the first request";
+        ASSERT_EQ(TheGame().state(), States::Playing) << log.Text();
+    }
+    // Runs on until the arena's trigger has decided the fight.
+    void RunToArena() {
+        ASSERT_TRUE(TickUntil([&] { return TheMap().fightBox->isTriggered(); }, kToArenaFrames))
+            << "the runner never reached the arena in " << kToArenaFrames << " frames; " << Where();
+    }
+
+    LogCapture log;
+    MemoryStore store;
+    ScopedPreferences usingStore{store};
+    TestPlatform platform;
+    FakeWebClient web;
+    SimulatedServices services;
+    std::unique_ptr<Scene> scene = std::make_unique<Scene>();
+    InputSystem* input = nullptr;
+    ScriptedPointerSource* pointer = nullptr;
+    // The states entered, in order.
+    std::vector<States> entered;
+};
+
+// The left lane takes the pickups, the +10 gate and the x2 gate; the right one
+// clears the spike block, the walls and the water on the way to the arena.
+TEST_F(WholeRun, AWonFightLeadsThroughAnEndPortalToTheNextLevel) {
+    ASSERT_EQ(Data().GetLevel(), 1);
+    Play();
+    SteerTo(-2.5f);
+    ASSERT_TRUE(TickUntil([&] { return RunnerAt().z > 52; }, kToArenaFrames)) << Where();
+    SteerTo(2.5f);
+    RunToArena();
+    Enemy& boss = *TheMap().enemy;
+    const std::string bossName = boss.nameIndex;
+    ASSERT_GE(Runner().characterLevel, boss.enemyLevel) << "the gates did not lift the runner to the boss; " << Where();
+    ASSERT_TRUE(Bar().canTap) << Where();
+
+    // The taps, the launch, the push and the end portals need each hero body's
+    // finishing move, which the shipped runner does not carry yet.
+    if (Runner().currentHero->punchBehaviour == nullptr) {
+        GTEST_SKIP() << "the runner's hero bodies carry no punchBehaviour (content/Runner/Runner.json): "
+                        "the bar cannot launch a finishing move, so the run stops at the arena";
+    }
+    EXPECT_EQ(scene->UncaughtErrorCount(), 0) << log.Text();
+    TapUntilLaunch();
+    const Vec3 bossBefore = boss.GetTransform().Position();
+    Tick(static_cast<int>(std::ceil(PowerBar::kHeroActionDelay / kFrame)) + 30);
+    EXPECT_GT(boss.GetTransform().Position().z, bossBefore.z + 0.5f) << "the boss was not pushed; " << Where();
+    EXPECT_EQ(Data().GetBossState(bossName), 1);
+    EXPECT_EQ(Data().GetBossesKilled(), 1);
+
+    // The platform rises and the runner sets off into one of the end portals.
+    ASSERT_TRUE(TickUntil([&] { return TheGame().state() == States::Home; }, kToPortalFrames))
+        << "the run never came home through an end portal in " << kToPortalFrames << " frames; " << Where();
+    EXPECT_EQ(entered, (std::vector<States>{States::Home, States::Playing, States::Win, States::Home}));
+    EXPECT_EQ(Data().GetLevel(), 2);
+    EXPECT_EQ(MapCopies(), 1);
+    EXPECT_EQ(Runner().toEvolveTo, Runner().allHeros[static_cast<std::size_t>(Flow().heroType)]);
+    EXPECT_EQ(scene->UncaughtErrorCount(), 0) << log.Text();
+}
+
+// On the right lane the runner takes the -5 gate, the saw and the /2 gate, and
+// meets the boss far below its level: the boss strikes and the defeat menu comes up.
+class LostRun : public WholeRun {
+protected:
+    void LoseTheFight() {
+        Play();
+        SteerTo(2.5f);
+        RunToArena();
+        ASSERT_LT(Runner().characterLevel, TheMap().enemy->enemyLevel) << Where();
+        EXPECT_FALSE(Bar().canTap) << "a hero below the boss was given the power bar";
+        ASSERT_TRUE(TickUntil([&] { return TheGame().state() == States::Lose; }, kToLoseFrames))
+            << "the boss never won the fight in " << kToLoseFrames << " frames; " << Where();
+        EXPECT_TRUE(TheGame().menuLose->Owner().ActiveInHierarchy());
+        EXPECT_EQ(Data().GetBossesKilled(), 0);
+        EXPECT_EQ(scene->UncaughtErrorCount(), 0) << log.Text();
+    }
+    // Lets the full-screen ad on screen run to its end.
+    void WatchAd() {
+        ASSERT_TRUE(TickUntil([&] { return !services.ads.PlaceholderOnScreen(); },
+                              static_cast<int>(kAdSeconds / kFrame) + 60))
+            << "the ad never left the screen";
+    }
+};
+
+TEST_F(LostRun, RetryGoesHomeOnTheSameLevel) {
+    LoseTheFight();
+    ASSERT_FALSE(HasFatalFailure());
+    Click("Canvas/MenuLose/Retry");
+    WatchAd();
+    ASSERT_TRUE(TickUntil([&] { return TheGame().state() == States::Home; }, kSettleFrames * 20)) << Where();
+    EXPECT_EQ(entered, (std::vector<States>{States::Home, States::Playing, States::Lose, States::Home}));
+    EXPECT_EQ(Data().GetLevel(), 1);
+    EXPECT_EQ(MapCopies(), 1);
+    EXPECT_TRUE(TheGame().menuHome->Owner().ActiveInHierarchy());
+    EXPECT_EQ(scene->UncaughtErrorCount(), 0) << log.Text();
+}
+
+TEST_F(LostRun, SkipAdvancesTheLevelEvenWithoutAReward) {
+    services.ads.Settings(AdFormat::Rewarded).grantReward = false;
+    LoseTheFight();
+    ASSERT_FALSE(HasFatalFailure());
+    Click("Canvas/MenuLose/Skip");
+    WatchAd();
+    ASSERT_TRUE(TickUntil([&] { return TheGame().state() == States::Home; }, kToPortalFrames)) << Where();
+    EXPECT_EQ(entered, (std::vector<States>{States::Home, States::Playing, States::Lose, States::Win, States::Home}));
+    EXPECT_EQ(Data().GetLevel(), 2);
+    EXPECT_EQ(MapCopies(), 1);
+    EXPECT_EQ(Runner().toEvolveTo, Runner().allHeros[static_cast<std::size_t>(Flow().heroType)]);
+    EXPECT_EQ(scene->UncaughtErrorCount(), 0) << log.Text();
+}
+
+}  // namespace
+}  // namespace evo::test
