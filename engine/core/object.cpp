@@ -2,10 +2,7 @@
 
 namespace evo {
 
-ObjectRegistry& ObjectRegistry::Get() {
-    static ObjectRegistry registry;
-    return registry;
-}
+constinit ObjectRegistry ObjectRegistry::instance_;
 
 ObjectHandle ObjectRegistry::Add(Object* object) {
     std::uint32_t index;

@@ -35,8 +35,8 @@ private:
 // The table of live objects. Main thread only, like the rest of the engine.
 class ObjectRegistry {
 public:
-    // The one registry of the process.
-    static ObjectRegistry& Get();
+    // The one registry of the process (constant-initialised, so usable from any static).
+    static ObjectRegistry& Get() { return instance_; }
 
     // Gives `object` a slot and returns its handle.
     ObjectHandle Add(Object* object);
@@ -56,6 +56,7 @@ private:
         Object* object = nullptr;
         std::uint32_t generation = 0;
     };
+    static ObjectRegistry instance_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;
     std::size_t live_ = 0;

@@ -1,6 +1,5 @@
 #include "engine/core/transform.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/scene_object.h"
 
@@ -29,8 +28,12 @@ void Transform::SetLocalScale(const Vec3& s) {
 
 const Mat4& Transform::LocalToWorld() const {
     if (worldDirty_) {
-        Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                     glm::scale(Mat4(1.0f), localScale_);
+        // Translation * rotation * scale, written out: no 4x4 products.
+        const glm::mat3 rotation = glm::mat3_cast(localRotation_);
+        Mat4 local(rotation[0][0] * localScale_.x, rotation[0][1] * localScale_.x, rotation[0][2] * localScale_.x, 0,
+                   rotation[1][0] * localScale_.y, rotation[1][1] * localScale_.y, rotation[1][2] * localScale_.y, 0,
+                   rotation[2][0] * localScale_.z, rotation[2][1] * localScale_.z, rotation[2][2] * localScale_.z, 0,
+                   localPosition_.x, localPosition_.y, localPosition_.z, 1);
         SceneObject* parent = Owner().Parent();
         if (parent) {
             const Transform& p = parent->GetTransform();
