@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/content_check.h"
 #include "app/game_app.h"
 #include "app/options.h"
 #include "engine/platform/log.h"
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
+        if (options.checkContent) return evo::CheckContent(options.contentDir, std::cout) > 0 ? 1 : 0;
         return evo::RunGame(options);
     } catch (const std::exception& e) {
         evo::Log::Error(std::string("evorun: ") + e.what());

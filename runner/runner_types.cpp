@@ -6,6 +6,7 @@
 #include "runner/cam.h"
 #include "runner/character.h"
 #include "runner/character_animator.h"
+#include "runner/controls_menu.h"
 #include "runner/hero_flash.h"
 #include "runner/hero_ghost.h"
 #include "runner/hero_harley.h"
@@ -34,6 +35,7 @@ void RegisterRunnerTypes() {
     types.Register<BubbleCharacter>(execution_order::kDefault);
     types.Register<CharacterAnimator>(execution_order::kDefault);
     types.Register<LevelHolder>(execution_order::kDefault);
+    types.Register<ControlsMenu>(execution_order::kDefault);
 }
 
 }  // namespace evo

@@ -55,8 +55,6 @@ namespace evo::test {
 namespace {
 
 constexpr const char* kContentDir = EVO_SOURCE_DIR "/content";
-// The shipped content, but for an arena that places the hero (see fixtures/content/Track).
-constexpr const char* kRunContentDir = EVO_TEST_DIR "/fixtures/content";
 constexpr float kFrame = 1 / 60.f;
 constexpr std::uint64_t kSeed = 20240605;
 // Start-up plus the first Home entry and the map copy's own set-up.
@@ -86,13 +84,13 @@ protected:
         });
         services.ads.Settings(AdFormat::Interstitial).showSeconds = kAdSeconds;
         services.ads.Settings(AdFormat::Rewarded).showSeconds = kAdSeconds;
-        AddEngineSystems(*scene, kRunContentDir, web, services.Set());
+        AddEngineSystems(*scene, kContentDir, web, services.Set());
         input = scene->FindSystem<InputSystem>();
         pointer = static_cast<ScriptedPointerSource*>(input->Source());
         Resources::Of(*scene).LoadScene("Scenes/Main");
         TheGame().onStateChanged.AddListener([this](States s) { entered.push_back(s); });
-        Tick(kStartFrames);
     }
+    void SetUp() override { Tick(kStartFrames); }
     ~WholeRun() override {
         scene.reset();
         SetMapInstantiator({});
@@ -172,6 +170,32 @@ protected:
         ASSERT_FALSE(Bar().canTap) << "the bar was never full after " << taps << " taps; fill "
                                    << Bar().ifill->FillAmount() << "; " << Where();
     }
+    // Plays the route that lifts the runner above the boss and wins the fight
+    // with the hero's finishing move, up to the runner setting off again.
+    void WinTheFight() {
+        ASSERT_EQ(Data().GetLevel(), 1);
+        Play();
+        SteerTo(-2.5f);
+        ASSERT_TRUE(TickUntil([&] { return RunnerAt().z > 52; }, kToArenaFrames)) << Where();
+        SteerTo(2.5f);
+        RunToArena();
+        Enemy& boss = *TheMap().enemy;
+        const std::string bossName = boss.nameIndex;
+        ASSERT_GE(Runner().characterLevel, boss.enemyLevel)
+            << "the gates did not lift the runner to the boss; " << Where();
+        ASSERT_TRUE(Bar().canTap) << Where();
+        ASSERT_NE(Runner().currentHero->punchBehaviour, nullptr) << "the hero body carries no finishing move";
+        EXPECT_EQ(scene->UncaughtErrorCount(), 0) << log.Text();
+        TapUntilLaunch();
+        const Vec3 bossBefore = boss.GetTransform().Position();
+        Tick(static_cast<int>(std::ceil(PowerBar::kHeroActionDelay / kFrame)) + 30);
+        EXPECT_GT(boss.GetTransform().Position().z, bossBefore.z + 0.5f) << "the boss was not pushed; " << Where();
+        EXPECT_EQ(Data().GetBossState(bossName), 1);
+        EXPECT_EQ(Data().GetBossesKilled(), 1);
+        // The platform rises and the runner sets off again.
+        ASSERT_TRUE(TickUntil([&] { return Runner().isMoving && Runner().canRotate; }, kToPortalFrames))
+            << "the runner never set off after the fight; " << Where();
+    }
     int MapCopies() const {
         int count = 0;
         for (SceneObject* child : Object("Game").Children()) {
@@ -207,42 +231,51 @@ protected:
 };
 
 // The left lane takes the pickups, the +10 gate and the x2 gate; the right one
-// clears the spike block, the walls and the water on the way to the arena.
+// clears the spike block, the walls and the water on the way to the arena. The
+// player then steers into the left end portal.
 TEST_F(WholeRun, AWonFightLeadsThroughAnEndPortalToTheNextLevel) {
-    ASSERT_EQ(Data().GetLevel(), 1);
-    Play();
-    SteerTo(-2.5f);
-    ASSERT_TRUE(TickUntil([&] { return RunnerAt().z > 52; }, kToArenaFrames)) << Where();
-    SteerTo(2.5f);
-    RunToArena();
-    Enemy& boss = *TheMap().enemy;
-    const std::string bossName = boss.nameIndex;
-    ASSERT_GE(Runner().characterLevel, boss.enemyLevel) << "the gates did not lift the runner to the boss; " << Where();
-    ASSERT_TRUE(Bar().canTap) << Where();
-
-    // The taps, the launch, the push and the end portals need each hero body's
-    // finishing move, which the shipped runner does not carry yet.
-    if (Runner().currentHero->punchBehaviour == nullptr) {
-        GTEST_SKIP() << "the runner's hero bodies carry no punchBehaviour (content/Runner/Runner.json): "
-                        "the bar cannot launch a finishing move, so the run stops at the arena";
-    }
-    EXPECT_EQ(scene->UncaughtErrorCount(), 0) << log.Text();
-    TapUntilLaunch();
-    const Vec3 bossBefore = boss.GetTransform().Position();
-    Tick(static_cast<int>(std::ceil(PowerBar::kHeroActionDelay / kFrame)) + 30);
-    EXPECT_GT(boss.GetTransform().Position().z, bossBefore.z + 0.5f) << "the boss was not pushed; " << Where();
-    EXPECT_EQ(Data().GetBossState(bossName), 1);
-    EXPECT_EQ(Data().GetBossesKilled(), 1);
-
-    // The platform rises and the runner sets off into one of the end portals.
+    WinTheFight();
+    ASSERT_FALSE(HasFatalFailure());
+    // Read now: the map and its portals go once the next level is built.
+    const Portal& left = *TheMap().portal_1;
+    const HeroType chosen = left.heroType;
+    SteerTo(left.GetTransform().Position().x);
     ASSERT_TRUE(TickUntil([&] { return TheGame().state() == States::Home; }, kToPortalFrames))
         << "the run never came home through an end portal in " << kToPortalFrames << " frames; " << Where();
     EXPECT_EQ(entered, (std::vector<States>{States::Home, States::Playing, States::Win, States::Home}));
     EXPECT_EQ(Data().GetLevel(), 2);
     EXPECT_EQ(MapCopies(), 1);
+    EXPECT_EQ(Flow().heroType, chosen);
+    // The new map copy sets the runner up on its own first frame.
+    Tick(2);
     EXPECT_EQ(Runner().toEvolveTo, Runner().allHeros[static_cast<std::size_t>(Flow().heroType)]);
     EXPECT_EQ(scene->UncaughtErrorCount(), 0) << log.Text();
 }
+
+// The same won run for the level's hero kind chosen before the first frame:
+// every body's finishing move launches, the boss is pushed and the run goes on.
+class WonRunAs : public WholeRun, public ::testing::WithParamInterface<HeroType> {
+protected:
+    void SetUp() override {
+        Flow().heroType = GetParam();
+        WholeRun::SetUp();
+    }
+};
+
+TEST_P(WonRunAs, TheHerosFinishingMoveWinsTheFight) {
+    WinTheFight();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Runner().currentHero->heroType, GetParam());
+    EXPECT_EQ(scene->UncaughtErrorCount(), 0) << log.Text();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFightingKind, WonRunAs,
+                         ::testing::Values(HeroType::HeroFlash, HeroType::HeroHulk, HeroType::HeroIronMan,
+                                           HeroType::HeroHarley, HeroType::HeroIceGirl, HeroType::HeroSharkMan,
+                                           HeroType::HeroSilverSurfer),
+                         [](const ::testing::TestParamInfo<HeroType>& kind) {
+                             return std::string(EnumName(kind.param));
+                         });
 
 // On the right lane the runner takes the -5 gate, the saw and the /2 gate, and
 // meets the boss far below its level: the boss strikes and the defeat menu comes up.

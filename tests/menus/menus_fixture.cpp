@@ -1,11 +1,17 @@
 #include "tests/menus/menus_fixture.h"
 
+#include "progression/bonus.h"
+#include "progression/bonus_module.h"
+#include "progression/bonus_button.h"
+
 namespace evo::test {
 
 void MenusFixture::Build() {
     Scene::BuildScope build(scene);
     BuildKit();
     data = &scene.CreateObject("Data").AddComponent<DataManager>();
+    // The booster store, empty: tests that offer boosters fill it.
+    scene.CreateObject("Store").AddComponent<BonusModule>();
     scene.CreateObject("Resources").AddComponent<ResourcesManager>();
     SceneObject& templateObject = scene.CreateObject("Map1");
     templateObject.SetActive(false);
@@ -71,8 +77,25 @@ void MenusFixture::BuildHome(SceneObject& canvas) {
     home->bControls = &MakeButton("OpenControls", menu, {0.0f, 0.9f}, {0.2f, 1});
     home->bOpenBossesMenu = &MakeButton("OpenBosses", menu, {0.8f, 0.9f}, {1, 1});
     home->bOpenHeroesMenu = &MakeButton("OpenHeroes", menu, {0.4f, 0.9f}, {0.6f, 1});
-    home->bonusMenu = &Element("Bonus", canvas, {0, 0}, {0, 0}).AddComponent<BMReward>();
+    BuildOfferPanel(Element("Bonus", canvas, {0, 0.3f}, {1, 0.5f}));
     game->menuHome = home;
+}
+
+void MenusFixture::BuildOfferPanel(SceneObject& root) {
+    BMReward& panel = root.AddComponent<BMReward>();
+    panel.bNoThanks = &MakeButton("NoThanks", root, {0.3f, 0}, {0.7f, 0.2f});
+    panel._content = &Element("Content", root, {0, 0.3f}, {1, 1}).GetTransform();
+    SceneObject& offer = Element("Offer", root, {0, 0}, {0.5f, 1});
+    offer.SetActive(false);
+    auto& image = offer.AddComponent<Image>();
+    auto& button = offer.AddComponent<Button>();
+    button.SetTargetGraphic(&image);
+    auto& offerScript = offer.AddComponent<BonusButton>();
+    offerScript.bActivate = &button;
+    offerScript.iIcon = &MakeImage("Icon", offer);
+    offerScript.tName = &Element("Name", offer, {0, 0}, {1, 0.3f}).AddComponent<Text>();
+    panel._pfBonusButton = &offerScript;
+    home->bonusMenu = &panel;
 }
 
 void MenusFixture::BuildInRun(SceneObject& canvas) {

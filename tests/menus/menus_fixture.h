@@ -149,6 +149,8 @@ private:
     void Build();
     void BuildKit();
     void BuildHome(SceneObject& canvas);
+    // The booster offer panel of the home menu, with its decline button and an offer template.
+    void BuildOfferPanel(SceneObject& root);
     void BuildInRun(SceneObject& canvas);
     void BuildCollections(SceneObject& canvas);
 };

@@ -1,0 +1,545 @@
+#include "app/content_check.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "app/type_setup.h"
+#include "core/full_game_controller.h"
+#include "core/map.h"
+#include "core/shared_types.h"
+#include "core/unlockable_heros.h"
+#include "engine/render/material.h"
+#include "engine/ui/sprite.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/content/content_files.h"
+#include "engine/content/content_place.h"
+#include "engine/content/json_text.h"
+#include "engine/content/object_loader.h"
+#include "engine/content/resources.h"
+#include "engine/core/errors.h"
+#include "engine/core/scene.h"
+#include "engine/physics/collider.h"
+#include "fight/enemy.h"
+#include "fight/fight_box.h"
+#include "fight/harley_hammer.h"
+#include "fight/hulk_punch.h"
+#include "runner/character_animator.h"
+#include "track/collectable.h"
+#include "track/floating_text.h"
+#include "track/gem.h"
+#include "track/magnet.h"
+#include "track/portal.h"
+#include "track/vfx_manager.h"
+
+namespace evo {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The scene evorun loads.
+constexpr std::string_view kMainScene = "Scenes/Main";
+// Where ResourcesManager loads the map templates from: "Maps/Map" + index.
+constexpr std::string_view kMapPrefix = "Maps/Map";
+// Keys an object entry may have; a JSON file with none of them is a data table.
+constexpr std::array<std::string_view, 8> kEntryKeys = {"name",  "tag",      "active",   "transform",
+                                                       "components", "children", "template", "overrides"};
+// Effect templates the scripts ask for by their own name.
+constexpr std::array<std::string_view, 7> kNamedEffects = {"PunchEffect",  "GemExplosion", "FloatingText",
+                                                          "FloatingDiamand", "FlashTornado", "SurferCharge",
+                                                          "IceGirlCharge"};
+// The lowest difficulty step: every level starts there.
+constexpr int kFirstDifficulty = 0;
+constexpr int kLastDifficulty = 2;
+// Stages of the evolution rule; the thresholds and colours are indexed by stage.
+constexpr std::size_t kStages = 5;
+
+// Problem lines, each once (a fault in a nested template shows through every file that uses it).
+class Problems {
+public:
+    explicit Problems(std::ostream& out) : out_(out) {}
+    void Add(const std::string& line) {
+        if (seen_.insert(line).second) out_ << line << '\n';
+    }
+    void At(const ContentPlace& place, const std::string& problem) { Add(place.Describe() + ": " + problem); }
+    int Count() const { return static_cast<int>(seen_.size()); }
+
+private:
+    std::ostream& out_;
+    std::set<std::string> seen_;
+};
+
+// One parameter a script sets on an animator.
+struct Parameter {
+    std::string_view name;
+    AnimatorParameterType type;
+};
+
+constexpr auto kTrigger = AnimatorParameterType::Trigger;
+constexpr auto kBool = AnimatorParameterType::Bool;
+constexpr std::array<Parameter, 12> kBodyParameters = {{{"Moving", kBool},
+                                                        {"Swimming", kBool},
+                                                        {"Start", kTrigger},
+                                                        {"Swim", kTrigger},
+                                                        {"Land", kTrigger},
+                                                        {"Fly", kTrigger},
+                                                        {"Fire", kTrigger},
+                                                        {"Tripping", kTrigger},
+                                                        {"Dancing", kTrigger},
+                                                        {"Die", kTrigger},
+                                                        {"Punching", kTrigger},
+                                                        {"Dash", kTrigger}}};
+constexpr std::array<Parameter, 2> kBossParameters = {{{"Attack", kTrigger}, {"TakeHit", kTrigger}}};
+constexpr std::array<Parameter, 3> kHammerParameters = {{{"Moving", kBool}, {"StartCast", kTrigger},
+                                                         {"EndCast", kTrigger}}};
+constexpr std::array<Parameter, 2> kPunchParameters = {{{"PunchCharge", kTrigger}, {"Punching", kTrigger}}};
+
+// The animator a script drives and the parameters it sets on it.
+struct AnimatorUse {
+    std::string_view component;
+    std::string_view field;
+    std::function<const Animator*(const SceneObject&)> animator;  // nullptr when the object has no such script
+    std::vector<Parameter> parameters;
+};
+
+template <class T, auto Member>
+const Animator* AnimatorOf(const SceneObject& object) {
+    const T* script = object.GetComponent<T>();
+    return script == nullptr ? nullptr : (script->*Member).Get();
+}
+
+const std::vector<AnimatorUse>& AnimatorUses() {
+    static const std::vector<AnimatorUse> uses = {
+        {"CharacterAnimator", "characterAnimator",
+         AnimatorOf<CharacterAnimator, &CharacterAnimator::characterAnimator>,
+         {kBodyParameters.begin(), kBodyParameters.end()}},
+        {"Enemy", "animator", AnimatorOf<Enemy, &Enemy::animator>, {kBossParameters.begin(), kBossParameters.end()}},
+        {"HarleyHammer", "animator", AnimatorOf<HarleyHammer, &HarleyHammer::animator>,
+         {kHammerParameters.begin(), kHammerParameters.end()}},
+        {"HulkPunch", "animator", AnimatorOf<HulkPunch, &HulkPunch::animator>,
+         {kPunchParameters.begin(), kPunchParameters.end()}},
+    };
+    return uses;
+}
+
+// A pickup or gate script that the runner's contact finds by the tag of its collider.
+struct TaggedScript {
+    std::string_view tag;
+    bool (*carries)(const SceneObject&);
+};
+
+template <class T>
+bool Carries(const SceneObject& object) {
+    return object.GetComponent<T>() != nullptr;
+}
+
+constexpr std::array<TaggedScript, 4> kTaggedScripts = {{{"Collectable", Carries<Collectable>},
+                                                         {"Gem", Carries<Gem>},
+                                                         {"Magnet", Carries<Magnet>},
+                                                         {"Portal", Carries<Portal>}}};
+
+// "a/b/c" of `object` from `top`, whose own name comes first.
+std::string PathFrom(const SceneObject& object, const SceneObject& top) {
+    std::string path = object.Name();
+    for (const SceneObject* at = &object; at != &top && at->Parent() != nullptr;) {
+        at = at->Parent();
+        path = at->Name() + "/" + path;
+    }
+    return path;
+}
+
+// One JSON file of the content root as loaded.
+struct LoadedFile {
+    std::string name;  // "Maps/Map0.json"
+    Json document;
+    // The built objects with the entries they came from: a template's root, or a scene's tops.
+    std::vector<std::pair<const Json*, SceneObject*>> tops;
+};
+
+class Checker {
+public:
+    Checker(const std::string& contentDir, Problems& problems)
+        : root_(contentDir), problems_(problems), resources_(scene_.AddSystem<Resources>(scene_, root_)),
+          sceneHolder_(scene_.CreateObject("CheckedScenes")) {
+        // Scenes are built under an inactive parent, like templates, so no creation step runs.
+        sceneHolder_.SetActive(false);
+    }
+
+    void Run() {
+        LoadFiles();
+        for (const auto& file : files_) {
+            for (const auto& [entry, object] : file->tops) WalkAuthored(file->name, *entry, *object, object->Name());
+        }
+        CheckMaps();
+        CheckMainScene();
+    }
+
+private:
+    void LoadFiles() {
+        std::vector<fs::path> found;
+        for (const auto& item : fs::recursive_directory_iterator(root_)) {
+            if (item.is_regular_file() && item.path().extension() == ".json") found.push_back(item.path());
+        }
+        std::sort(found.begin(), found.end());
+        for (const fs::path& full : found) LoadFile(full);
+    }
+
+    void LoadFile(const fs::path& full) {
+        const std::string name = fs::relative(full, root_).generic_string();
+        const std::string path = name.substr(0, name.size() - std::string_view(".json").size());
+        if (const std::string why = ContentFiles::PathProblem(path); !why.empty()) {
+            problems_.At(ContentPlace{name, 0, {}, {}, {}}, "no content path can name it: " + why);
+            return;
+        }
+        try {
+            std::ifstream in(full, std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            auto file = std::make_unique<LoadedFile>(LoadedFile{name, ParseJsonText(text.str(), name), {}});
+            const Json& document = file->document;
+            if (document.is_object() && document.contains("objects")) {
+                LoadScene(*file);
+            } else if (document.is_object() && document.contains("type")) {
+                if (auto* controller = dynamic_cast<AnimatorController*>(resources_.LoadAsset(path))) {
+                    controller->Validate();
+                }
+            } else if (IsObjectEntry(document)) {
+                if (SceneObject* top = resources_.LoadTemplate(path)) file->tops.emplace_back(&document, top);
+            }
+            if (!file->tops.empty()) files_.push_back(std::move(file));
+        } catch (const ContentError& e) {
+            problems_.Add(e.what());
+        }
+    }
+
+    static bool IsObjectEntry(const Json& document) {
+        if (!document.is_object()) return false;
+        return std::any_of(kEntryKeys.begin(), kEntryKeys.end(),
+                           [&document](std::string_view key) { return document.contains(std::string(key)); });
+    }
+
+    // Builds a scene file as LoadScene would, but under the inactive holder and without running it.
+    void LoadScene(LoadedFile& file) {
+        const Json& objects = file.document["objects"];
+        if (!objects.is_array()) ContentPlace{file.name, 0, {}, {}, "objects"}.Fail("a scene file is {\"objects\": [...]}");
+        for (const auto& item : file.document.items()) {
+            if (item.key() != "objects") ContentPlace{file.name, 0, {}, {}, item.key()}.Fail("unknown field");
+        }
+        ObjectLoader loader(resources_, file.name, ObjectLoader::FileKind::Scene);
+        Scene::BuildScope build(scene_);
+        try {
+            for (const Json& entry : objects) file.tops.emplace_back(&entry, &loader.Build(entry, &sceneHolder_, "Object"));
+            loader.Fill();
+        } catch (...) {
+            for (SceneObject* object : loader.Tops()) scene_.Destroy(*object);
+            file.tops.clear();
+            throw;
+        }
+        if (file.name == std::string(kMainScene) + ".json") mainScene_ = file.name;
+    }
+
+    // Visits the objects `file` itself authors: a nested template's own objects
+    // are checked in its file, but children and components added here are checked here.
+    void WalkAuthored(const std::string& file, const Json& entry, const SceneObject& object, const std::string& path) {
+        const bool copy = entry.contains("template");
+        if (!copy || entry.contains("tag") || entry.contains("components")) CheckObject(file, object, path);
+        const auto children = entry.find("children");
+        if (children == entry.end() || !children->is_array()) return;
+        const std::vector<SceneObject*>& built = object.Children();
+        if (built.size() < children->size()) return;
+        const std::size_t first = built.size() - children->size();
+        for (std::size_t i = 0; i < children->size(); ++i) {
+            const SceneObject& child = *built[first + i];
+            WalkAuthored(file, (*children)[i], child, path + "/" + child.Name());
+        }
+    }
+
+    void CheckObject(const std::string& file, const SceneObject& object, const std::string& path) {
+        const bool touchable = object.GetComponent<Collider>() != nullptr;
+        for (const TaggedScript& script : kTaggedScripts) {
+            const bool tagged = object.CompareTag(script.tag);
+            const bool carries = script.carries(object);
+            const std::string tag(script.tag);
+            if (tagged && touchable && !carries) {
+                problems_.At(ContentPlace{file, 0, path, {}, "tag"},
+                             "tagged \"" + tag + "\" but carries no " + tag + ": the runner's contact needs one");
+            } else if (carries && !tagged) {
+                problems_.At(ContentPlace{file, 0, path, tag, "tag"},
+                             "is \"" + object.Tag() + "\": the runner finds a " + tag + " only on an object tagged \"" +
+                                 tag + "\"");
+            } else if (carries && !touchable) {
+                problems_.At(ContentPlace{file, 0, path, tag, {}}, "no collider: the runner can never touch it");
+            }
+        }
+        for (const AnimatorUse& use : AnimatorUses()) CheckAnimator(file, object, path, use);
+    }
+
+    void CheckAnimator(const std::string& file, const SceneObject& object, const std::string& path,
+                       const AnimatorUse& use) {
+        const Animator* animator = use.animator(object);
+        if (animator == nullptr) return;
+        const Ref<AnimatorController> controller = animator->Controller();
+        const ContentPlace place{file, 0, path, std::string(use.component), std::string(use.field)};
+        if (controller == nullptr) {
+            problems_.At(place, "its animator has no controller");
+            return;
+        }
+        const std::string controllerPath = resources_.PathOf(*controller);
+        for (const Parameter& wanted : use.parameters) {
+            const auto& declared = controller->Parameters();
+            const auto it = std::find_if(declared.begin(), declared.end(),
+                                         [&wanted](const AnimatorParameter& p) { return p.name == wanted.name; });
+            const std::string kind(EnumName(wanted.type));
+            if (it == declared.end()) {
+                problems_.At(place, "controller " + controllerPath + " has no " + kind + " parameter '" +
+                                        std::string(wanted.name) + "', which " + std::string(use.component) + " sets");
+            } else if (it->type != wanted.type) {
+                problems_.At(place, "controller " + controllerPath + " declares '" + std::string(wanted.name) +
+                                        "' as " + std::string(EnumName(it->type)) + ", but " +
+                                        std::string(use.component) + " sets it as " + kind);
+            }
+        }
+    }
+
+    // Maps/Map0, Map1, ... as ResourcesManager loads them, each with what its set-up and arena need.
+    void CheckMaps() {
+        for (int i = 0;; ++i) {
+            const std::string path = std::string(kMapPrefix) + std::to_string(i);
+            SceneObject* root = nullptr;
+            try {
+                root = resources_.LoadTemplate(path);
+            } catch (const ContentError& e) {
+                problems_.Add(e.what());
+            }
+            if (root == nullptr) break;
+            const std::string file = path + ".json";
+            Map* map = root->GetComponent<Map>();
+            if (map == nullptr) {
+                problems_.At(ContentPlace{file, 0, root->Name(), {}, "components"}, "no Map on the map template's root");
+                continue;
+            }
+            maps_.push_back({file, map});
+            CheckMap(file, *root, *map);
+        }
+        ReportUnreachableMaps();
+    }
+
+    void CheckMap(const std::string& file, const SceneObject& root, const Map& map) {
+        const ContentPlace at{file, 0, root.Name(), "Map", {}};
+        const auto field = [&at](std::string name) {
+            ContentPlace place = at;
+            place.field = std::move(name);
+            return place;
+        };
+        const std::array<std::pair<std::string_view, bool>, 11> required = {{
+            {"collectablesParent", map.collectablesParent != nullptr},
+            {"playerStartPos", map.playerStartPos != nullptr},
+            {"wallsPlatform", map.wallsPlatform != nullptr},
+            {"portalsPlatfrom", map.portalsPlatfrom != nullptr},
+            {"platfromPosUp", map.platfromPosUp != nullptr},
+            {"platformPosDown", map.platformPosDown != nullptr},
+            {"fightBox", map.fightBox != nullptr},
+            {"camTarget", map.camTarget != nullptr},
+            {"portal_1", map.portal_1 != nullptr},
+            {"portal_2", map.portal_2 != nullptr},
+            {"enemy", map.enemy != nullptr},
+        }};
+        for (const auto& [name, set] : required) {
+            if (!set) problems_.At(field(std::string(name)), "not set: the map's set-up needs it");
+        }
+        if (map.difficulty < kFirstDifficulty || map.difficulty > kLastDifficulty) {
+            problems_.At(field("difficulty"), std::to_string(map.difficulty) + " is no difficulty step (0, 1 or 2)");
+        }
+        if (map.fightBox != nullptr) {
+            const FightBox& box = *map.fightBox.Get();
+            const ContentPlace boxAt{file, 0, PathFrom(box.Owner(), root), "FightBox", {}};
+            if (box.playerFightPos == nullptr) {
+                problems_.At({boxAt.file, 0, boxAt.object, boxAt.component, "playerFightPos"}, "not set: the fight needs it");
+            }
+            if (box.flashPos == nullptr) {
+                problems_.At({boxAt.file, 0, boxAt.object, boxAt.component, "flashPos"}, "not set: the fight needs it");
+            }
+        }
+        if (!HasTaggedCollider(root, "FightBox")) {
+            problems_.At(ContentPlace{file, 0, root.Name(), {}, "tag"},
+                         "no collider tagged \"FightBox\": the runner never enters the arena");
+        }
+    }
+
+    static bool HasTaggedCollider(const SceneObject& object, std::string_view tag) {
+        if (object.CompareTag(tag) && object.GetComponent<Collider>() != nullptr) return true;
+        return std::any_of(object.Children().begin(), object.Children().end(),
+                           [tag](const SceneObject* child) { return HasTaggedCollider(*child, tag); });
+    }
+
+    // A "Maps/MapN" past a gap in the numbers is never loaded.
+    void ReportUnreachableMaps() {
+        const ContentFiles files(root_);
+        for (const std::string& path : files.List("Maps")) {
+            if (path.rfind(kMapPrefix, 0) != 0) continue;
+            const std::string index = path.substr(kMapPrefix.size());
+            if (index.empty() || !std::all_of(index.begin(), index.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+            if (std::stoul(index) <= maps_.size()) continue;
+            problems_.At(ContentPlace{path + ".json", 0, {}, {}, {}},
+                         "never loaded: the maps are read from Map0 up to the first missing number (Map" +
+                             std::to_string(maps_.size()) + ")");
+        }
+    }
+
+    void CheckMainScene() {
+        if (mainScene_.empty()) {
+            if (!fs::exists(root_ / (std::string(kMainScene) + ".json"))) {
+                problems_.At(ContentPlace{std::string(kMainScene) + ".json", 0, {}, {}, {}}, "missing: evorun loads it");
+            }
+            return;
+        }
+        const FullGameController* flow = sceneHolder_.GetComponentInChildren<FullGameController>(true);
+        const VfxManager* vfx = sceneHolder_.GetComponentInChildren<VfxManager>(true);
+        if (flow == nullptr) problems_.At(ContentPlace{mainScene_, 0, {}, {}, {}}, "no FullGameController");
+        else CheckLevelFlow(*flow);
+        if (vfx == nullptr) problems_.At(ContentPlace{mainScene_, 0, {}, {}, {}}, "no VfxManager");
+        else CheckEffects(*vfx);
+    }
+
+    ContentPlace SceneField(const Component& component, std::string_view type, std::string field) const {
+        const SceneObject* top = &component.Owner();
+        while (top->Parent() != &sceneHolder_) top = top->Parent();
+        return ContentPlace{mainScene_, 0, PathFrom(component.Owner(), *top), std::string(type), std::move(field)};
+    }
+
+    void CheckLevelFlow(const FullGameController& flow) {
+        const auto at = [&](std::string field) { return SceneField(flow, "FullGameController", std::move(field)); };
+        if (flow.firstMap == nullptr) problems_.At(at("firstMap"), "not set: level 1 has no map");
+        if (flow.levelUpPalier.size() < kStages) {
+            problems_.At(at("levelUpPalier"), "needs a threshold per evolution stage (" + std::to_string(kStages) + ")");
+        } else if (!std::is_sorted(flow.levelUpPalier.begin(), flow.levelUpPalier.end())) {
+            problems_.At(at("levelUpPalier"), "the thresholds must rise");
+        }
+        if (flow.levelUpColors.size() < kStages) {
+            problems_.At(at("levelUpColors"), "needs a colour per evolution stage (" + std::to_string(kStages) + ")");
+        }
+        if (flow.bosses.empty()) problems_.At(at("bosses"), "empty: every level needs a boss");
+        for (std::size_t i = 0; i < flow.bosses.size(); ++i) {
+            if (flow.bosses[i] == nullptr) problems_.At(at("bosses[" + std::to_string(i) + "]"), "not set");
+        }
+        // The kinds a level can be built for, each with the field that makes it so.
+        std::vector<std::pair<HeroType, std::string>> chosen = {{HeroType::HeroFlash, "availableHeros"},
+                                                                {HeroType::HeroHulk, "availableHeros"},
+                                                                {flow.heroType, "heroType"}};
+        for (std::size_t i = 0; i < flow.availableHeros.size(); ++i) {
+            chosen.emplace_back(flow.availableHeros[i], "availableHeros[" + std::to_string(i) + "]");
+        }
+        for (std::size_t i = 0; i < flow.unlockableHeros.size(); ++i) {
+            const std::string field = "unlockableHeros[" + std::to_string(i) + "]";
+            if (flow.unlockableHeros[i] == nullptr) problems_.At(at(field), "not set");
+            else chosen.emplace_back(flow.unlockableHeros[i]->heroType, field);
+        }
+        std::set<HeroType> reported;
+        for (const auto& [kind, field] : chosen) {
+            if (HasFirstDifficultyMap(kind) || !reported.insert(kind).second) continue;
+            problems_.At(at(field), "no map of difficulty 0 lists " + std::string(EnumName(kind)) +
+                                        " in its tags, so its first levels have no map");
+        }
+    }
+
+    bool HasFirstDifficultyMap(HeroType kind) const {
+        return std::any_of(maps_.begin(), maps_.end(), [kind](const auto& entry) {
+            const Map& map = *entry.second;
+            return map.difficulty <= kFirstDifficulty && std::find(map.tags.begin(), map.tags.end(), kind) != map.tags.end();
+        });
+    }
+
+    void CheckEffects(const VfxManager& vfx) {
+        const auto at = [&](std::string field) { return SceneField(vfx, "VfxManager", std::move(field)); };
+        if (vfx.darkMaterial == nullptr) problems_.At(at("darkMaterial"), "not set: the Dark ground needs it");
+        if (vfx.obstacleMaterial == nullptr) problems_.At(at("obstacleMaterial"), "not set: vibrant saws need it");
+
+        std::vector<std::string> effects(kNamedEffects.begin(), kNamedEffects.end());
+        for (std::string_view kind : EnumNames<HeroType>::names) {
+            for (std::string_view prefix : {"Evolve", "Collect"}) {
+                for (std::string_view mode : EnumNames<EnvMode>::names) {
+                    effects.push_back(std::string(prefix) + std::string(kind) + std::string(mode));
+                }
+            }
+            RequireRecord(vfx.colors, "colors", "Color" + std::string(kind), at, nullptr);
+            RequireRecord(vfx.sprites, "sprites", "Sprite" + std::string(kind), at,
+                          [](const SpriteDictionary& d) { return d.sprite != nullptr; });
+        }
+        for (const std::string& name : effects) {
+            RequireRecord(vfx.prefabs, "prefabs", name, at, [](const Dictionary& d) { return d.prefab != nullptr; });
+        }
+        CheckFloatingText(vfx, "FloatingText", false, at);
+        CheckFloatingText(vfx, "FloatingDiamand", true, at);
+    }
+
+    // The first record named `name` (the one lookups return) exists and, when `isSet` is given, is set.
+    template <class Record, class Place, class IsSet>
+    void RequireRecord(const std::vector<Record>& list, std::string_view listName, const std::string& name,
+                       const Place& at, IsSet isSet) {
+        const auto it = std::find_if(list.begin(), list.end(), [&name](const Record& r) { return r.name == name; });
+        if (it == list.end()) {
+            problems_.At(at(std::string(listName)), "no record named '" + name + "'");
+            return;
+        }
+        if constexpr (!std::is_same_v<IsSet, std::nullptr_t>) {
+            if (!isSet(*it)) {
+                const auto index = std::to_string(it - list.begin());
+                problems_.At(at(std::string(listName) + "[" + index + "]"), "'" + name + "' names nothing");
+            }
+        }
+    }
+
+    // The level badge and breakable walls write their text through a FloatingText on the copy.
+    template <class Place>
+    void CheckFloatingText(const VfxManager& vfx, std::string_view name, bool inChildren, const Place& at) {
+        const auto it = std::find_if(vfx.prefabs.begin(), vfx.prefabs.end(),
+                                     [name](const Dictionary& d) { return d.name == name; });
+        if (it == vfx.prefabs.end() || it->prefab == nullptr) return;
+        const SceneObject& prefab = *it->prefab.Get();
+        const bool found = inChildren ? prefab.GetComponentInChildren<FloatingText>(true) != nullptr
+                                      : prefab.GetComponent<FloatingText>() != nullptr;
+        if (!found) {
+            problems_.At(at("prefabs[" + std::to_string(it - vfx.prefabs.begin()) + "]"),
+                         "'" + std::string(name) + "' carries no FloatingText to show its text");
+        }
+    }
+
+    fs::path root_;
+    Problems& problems_;
+    Scene scene_;
+    Resources& resources_;
+    SceneObject& sceneHolder_;
+    // Kept whole: the entries of `tops` point into each document.
+    std::vector<std::unique_ptr<LoadedFile>> files_;
+    std::vector<std::pair<std::string, const Map*>> maps_;
+    std::string mainScene_;
+};
+
+}  // namespace
+
+int CheckContent(const std::string& contentDir, std::ostream& out) {
+    RegisterAllTypes();
+    Problems problems(out);
+    if (!fs::is_directory(contentDir)) {
+        problems.Add(contentDir + ": no content folder");
+    } else {
+        Checker(contentDir, problems).Run();
+    }
+    const int count = problems.Count();
+    if (count == 0) out << "content check: ok\n";
+    else out << "content check: " << count << (count == 1 ? " problem\n" : " problems\n");
+    return count;
+}
+
+}  // namespace evo

@@ -1,0 +1,128 @@
+// The content checker on the game's own content and on a small content tree
+// broken one way at a time: each fault gives one line naming its file and field.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/content_check.h"
+
+namespace evo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kGameContent = EVO_SOURCE_DIR "/content";
+constexpr const char* kFixture = EVO_TEST_DIR "/fixtures/content_check";
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A copy of the fixture tree with the first `find` in `file` replaced by `replace`.
+class BrokenTree {
+public:
+    BrokenTree(const std::string& name, const std::string& file, const std::string& find, const std::string& replace)
+        : root_(fs::path(::testing::TempDir()) / ("content_check_" + name)) {
+        fs::remove_all(root_);
+        fs::copy(kFixture, root_, fs::copy_options::recursive);
+        std::string text = ReadFile(root_ / file);
+        const std::size_t at = text.find(find);
+        if (at == std::string::npos) throw std::runtime_error("'" + find + "' is not in " + file);
+        text.replace(at, find.size(), replace);
+        std::ofstream(root_ / file, std::ios::binary | std::ios::trunc) << text;
+    }
+    ~BrokenTree() { fs::remove_all(root_); }
+    std::string Root() const { return root_.string(); }
+
+private:
+    fs::path root_;
+};
+
+TEST(ContentCheck, TheGamesContentAndTheFixturePass) {
+    for (const char* root : {kGameContent, kFixture}) {
+        std::ostringstream out;
+        EXPECT_EQ(CheckContent(root, out), 0) << root << ":\n" << out.str();
+        EXPECT_EQ(out.str(), "content check: ok\n");
+    }
+}
+
+struct BrokenCase {
+    const char* name;
+    const char* file;
+    const char* find;
+    const char* replace;
+    // What the one problem line must say: the file first, then the place and the fault.
+    const char* line;
+};
+
+const BrokenCase kBrokenCases[] = {
+    {"ReferenceToNothing", "Maps/Map0.json", R"("playerStartPos": {"object": "Start"})",
+     R"("playerStartPos": {"object": "Nowhere"})", "Maps/Map0.json"},
+    {"MapMarkerNotSet", "Maps/Map0.json", R"("camTarget": {"object": "Cam"},)", "",
+     "Maps/Map0.json: object 'Map0', component Map, field 'camTarget': not set"},
+    {"ArenaWithoutItsPositions", "Maps/Map0.json", R"("flashPos": {"object": "Arena/Flash"})", R"("flashPos": null)",
+     "Maps/Map0.json: object 'Map0/Arena', component FightBox, field 'flashPos': not set"},
+    {"ArenaEntryUntagged", "Maps/Map0.json", R"("name": "Arena", "tag": "FightBox")", R"("name": "Arena")",
+     "Maps/Map0.json: object 'Map0', field 'tag': no collider tagged \"FightBox\""},
+    {"EffectKeyMissing", "Scenes/Main.json", R"("name": "GemExplosion")", R"("name": "GemExplosio")",
+     "Scenes/Main.json: object 'VfxManager', component VfxManager, field 'prefabs': no record named 'GemExplosion'"},
+    {"ColourKeyMissing", "Scenes/Main.json", R"("name": "ColorHeroIceGirl")", R"("name": "ColorIceGirl")",
+     "Scenes/Main.json: object 'VfxManager', component VfxManager, field 'colors': no record named 'ColorHeroIceGirl'"},
+    {"HeroKindWithoutFirstDifficultyMap", "Maps/Map0.json", R"(["HeroFlash", "HeroHulk"])", R"(["HeroFlash"])",
+     "Scenes/Main.json: object 'FullGameController', component FullGameController, field 'availableHeros': no map "
+     "of difficulty 0 lists HeroHulk"},
+    {"NoFirstMap", "Scenes/Main.json", R"("firstMap": "Maps/Map0")", R"("firstMap": null)",
+     "Scenes/Main.json: object 'FullGameController', component FullGameController, field 'firstMap': not set"},
+    {"TooFewStageThresholds", "Scenes/Main.json", "0,\n      10,", "",
+     "Scenes/Main.json: object 'FullGameController', component FullGameController, field 'levelUpPalier'"},
+    {"AnimatorLacksAParameter", "Animators/Boss.json", R"(, {"name": "TakeHit", "type": "Trigger"})", "",
+     "Bosses/Boss.json: object 'Boss', component Enemy, field 'animator': controller Animators/Boss has no Trigger "
+     "parameter 'TakeHit'"},
+    {"AnimatorParameterOfAnotherType", "Animators/Boss.json", R"({"name": "Attack", "type": "Trigger"})",
+     R"({"name": "Attack", "type": "Bool"})",
+     "Bosses/Boss.json: object 'Boss', component Enemy, field 'animator': controller Animators/Boss declares 'Attack' "
+     "as Bool"},
+    {"PortalMistagged", "Maps/Map0.json", R"("name": "Left", "tag": "Portal")", R"("name": "Left", "tag": "Portl")",
+     "Maps/Map0.json: object 'Map0/Portals/Left', component Portal, field 'tag'"},
+    {"TaggedGemWithoutItsScript", "Maps/Map0.json", R"([{"type": "Gem"}, )", "[",
+     "Maps/Map0.json: object 'Map0/Pickups/Gem', field 'tag': tagged \"Gem\" but carries no Gem"},
+    {"MalformedJson", "I18n/EN.json", R"("Hello")", R"("Hello",)", "I18n/EN.json:1: malformed JSON"},
+};
+
+class BrokenContent : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenContent, GivesOneLineNamingFileAndField) {
+    const BrokenCase& c = GetParam();
+    const BrokenTree tree(c.name, c.file, c.find, c.replace);
+    std::ostringstream out;
+    const int problems = CheckContent(tree.Root(), out);
+    EXPECT_EQ(problems, 1) << out.str();
+    const std::string text = out.str();
+    EXPECT_EQ(text.rfind(c.line, 0), 0u) << "expected a line starting with: " << c.line << "\ngot:\n" << text;
+    EXPECT_NE(text.find("\ncontent check: 1 problem\n"), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BrokenContent, ::testing::ValuesIn(kBrokenCases),
+                         [](const ::testing::TestParamInfo<BrokenCase>& param) { return std::string(param.param.name); });
+
+TEST(ContentCheck, AMapPastAGapIsNeverLoadedAndAMissingFolderIsAProblem) {
+    const BrokenTree tree("MapGap", "Maps/Map0.json", "", "");
+    fs::copy_file(fs::path(tree.Root()) / "Maps/Map0.json", fs::path(tree.Root()) / "Maps/Map2.json");
+    std::ostringstream out;
+    EXPECT_EQ(CheckContent(tree.Root(), out), 1) << out.str();
+    EXPECT_EQ(out.str().rfind("Maps/Map2.json: never loaded", 0), 0u) << out.str();
+
+    std::ostringstream missing;
+    EXPECT_EQ(CheckContent(tree.Root() + "/NoSuchFolder", missing), 1);
+    EXPECT_NE(missing.str().find("no content folder"), std::string::npos) << missing.str();
+}
+
+}  // namespace
+}  // namespace evo::test
