@@ -93,6 +93,8 @@ void PhysicsWorld::Add(Collider& collider) {
     } else {
         id = static_cast<std::uint32_t>(proxies_.size());
         proxies_.emplace_back();
+        // A move gathers each fixed proxy at most once: sized here, the step never grows it.
+        candidates_.reserve(proxies_.size());
     }
     collider.world_ = this;
     collider.proxy_ = id;
