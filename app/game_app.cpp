@@ -9,8 +9,6 @@
 #include "app/desktop_run.h"
 #include "app/engine_systems.h"
 #include "app/type_setup.h"
-#include "core/map_instantiation.h"
-#include "engine/content/instantiate.h"
 #include "engine/content/resources.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -77,9 +75,7 @@ int RunGame(const Options& options) {
 
     KitSettings::Get().Configure(options.contentDir, ProcessEnvironment, options.settings);
     RegisterAllTypes();
-    SetMapInstantiator([](SceneObject& mapTemplate, SceneObject& parent) -> SceneObject& {
-        return Instantiate(mapTemplate, &parent);
-    });
+    InstantiateMapsFromContent();
 
     CurlWebClient web(CurlWebClient::Options{});
     SimulatedServices services;

@@ -3,11 +3,13 @@
 #include <span>
 
 #include "core/core_types.h"
+#include "core/map_instantiation.h"
 #include "engine/anim/anim_types.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_types.h"
 #include "engine/content/asset_types.h"
+#include "engine/content/instantiate.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/material.h"
 #include "engine/render/primitive_meshes.h"
@@ -52,6 +54,12 @@ void RegisterAllTypes() {
     RegisterTrackTypes();
     RegisterFightTypes();
     RegisterKitTypes();
+}
+
+void InstantiateMapsFromContent() {
+    SetMapInstantiator([](SceneObject& mapTemplate, SceneObject& parent) -> SceneObject& {
+        return Instantiate(mapTemplate, &parent);
+    });
 }
 
 }  // namespace evo

@@ -4,4 +4,6 @@
 
 namespace evo {
 void RegisterAllTypes();
+// Points the game's map rebuild at the content library's Instantiate.
+void InstantiateMapsFromContent();
 }

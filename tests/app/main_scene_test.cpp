@@ -13,7 +13,6 @@
 #include "core/game.h"
 #include "core/map.h"
 #include "core/map_instantiation.h"
-#include "engine/content/instantiate.h"
 #include "engine/content/resources.h"
 #include "engine/core/scene.h"
 #include "engine/input/input_system.h"
@@ -47,9 +46,7 @@ protected:
         SetPlatform(platform.Services());
         KitSettings::Get().Configure(kContentDir, [](const char*) -> const char* { return nullptr; }, {});
         RegisterAllTypes();
-        SetMapInstantiator([](SceneObject& mapTemplate, SceneObject& parent) -> SceneObject& {
-            return Instantiate(mapTemplate, &parent);
-        });
+        InstantiateMapsFromContent();
         AddEngineSystems(*scene, kContentDir, web, services.Set());
         pointer = static_cast<ScriptedPointerSource*>(scene->FindSystem<InputSystem>()->Source());
         Resources::Of(*scene).LoadScene("Scenes/Main");

@@ -21,7 +21,6 @@
 #include "core/qz_behaviour.h"
 #include "core/map.h"
 #include "core/map_instantiation.h"
-#include "engine/content/instantiate.h"
 #include "engine/content/resources.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -79,9 +78,7 @@ protected:
         SetPlatform(platform.Services());
         KitSettings::Get().Configure(kContentDir, [](const char*) -> const char* { return nullptr; }, {});
         RegisterAllTypes();
-        SetMapInstantiator([](SceneObject& mapTemplate, SceneObject& parent) -> SceneObject& {
-            return Instantiate(mapTemplate, &parent);
-        });
+        InstantiateMapsFromContent();
         services.ads.Settings(AdFormat::Interstitial).showSeconds = kAdSeconds;
         services.ads.Settings(AdFormat::Rewarded).showSeconds = kAdSeconds;
         AddEngineSystems(*scene, kContentDir, web, services.Set());
