@@ -1,4 +1,5 @@
 #include "app/content_check.h"
+#include "app/main_scene.h"
 
 #include <algorithm>
 #include <array>
@@ -48,8 +49,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The scene evorun loads.
-constexpr std::string_view kMainScene = "Scenes/Main";
 // Where ResourcesManager loads the map templates from: "Maps/Map" + index.
 constexpr std::string_view kMapPrefix = "Maps/Map";
 // Keys an object entry may have; a JSON file with none of them is a data table.
@@ -246,7 +245,7 @@ private:
             file.tops.clear();
             throw;
         }
-        if (file.name == std::string(kMainScene) + ".json") mainScene_ = file.name;
+        if (file.name == std::string(kMainScenePath) + ".json") mainScene_ = file.name;
     }
 
     // Visits the objects `file` itself authors: a nested template's own objects
@@ -399,8 +398,8 @@ private:
 
     void CheckMainScene() {
         if (mainScene_.empty()) {
-            if (!fs::exists(root_ / (std::string(kMainScene) + ".json"))) {
-                problems_.At(ContentPlace{std::string(kMainScene) + ".json", 0, {}, {}, {}}, "missing: evorun loads it");
+            if (!fs::exists(root_ / (std::string(kMainScenePath) + ".json"))) {
+                problems_.At(ContentPlace{std::string(kMainScenePath) + ".json", 0, {}, {}, {}}, "missing: evorun loads it");
             }
             return;
         }

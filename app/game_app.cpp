@@ -8,6 +8,7 @@
 
 #include "app/desktop_run.h"
 #include "app/engine_systems.h"
+#include "app/main_scene.h"
 #include "app/type_setup.h"
 #include "engine/content/resources.h"
 #include "engine/core/random.h"
@@ -31,8 +32,6 @@ volatile std::sig_atomic_t g_stopRequested = 0;
 
 void RequestStop(int) { g_stopRequested = 1; }
 
-// The main scene every run loads.
-constexpr const char* kMainScene = "Scenes/Main";
 // A headless frame is one sixtieth of a second of game time.
 constexpr float kHeadlessDelta = 1.0f / 60.0f;
 // How long requests still running at exit (the session upload) may take.
@@ -89,7 +88,7 @@ int RunGame(const Options& options) {
         std::signal(SIGINT, RequestStop);
         std::signal(SIGTERM, RequestStop);
 
-        Resources::Of(scene).LoadScene(kMainScene);
+        Resources::Of(scene).LoadScene(kMainScenePath);
         if (windowed) {
             exitCode = RunDesktop(scene, DesktopRunOptions(options, services));
             if (exitCode != kDesktopOk) std::fprintf(stderr, "%s\n", std::string(DesktopExitText(exitCode)).c_str());

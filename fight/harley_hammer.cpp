@@ -11,8 +11,8 @@
 namespace evo {
 
 namespace {
-constexpr float kGrowPerTap = 0.95f;
-constexpr float kShrinkPerDrop = 0.05f;
+constexpr float kHammerGrowPerTap = 0.95f;
+constexpr float kHammerShrinkPerDrop = 0.05f;
 constexpr float kRestSize = 0.5f;
 }  // namespace
 
@@ -27,11 +27,11 @@ void HarleyHammer::PreWarm() {
 }
 
 void HarleyHammer::AddPunchCharge(float) {
-    GrowScale(Required(chargeVfx, "chargeVfx").GetTransform(), kGrowPerTap);
+    GrowScale(Required(chargeVfx, "chargeVfx").GetTransform(), kHammerGrowPerTap);
 }
 
 void HarleyHammer::DropPunchCharge(float) {
-    ShrinkScale(Required(chargeVfx, "chargeVfx").GetTransform(), kShrinkPerDrop, kRestSize);
+    ShrinkScale(Required(chargeVfx, "chargeVfx").GetTransform(), kHammerShrinkPerDrop, kRestSize);
 }
 
 void HarleyHammer::LaunchPunch() {

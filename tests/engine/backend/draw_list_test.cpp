@@ -9,11 +9,10 @@ namespace {
 
 using test::PresentScene;
 
-constexpr Vec2 kScreen{540, 1170};
 
 DrawList BuildFor(PresentScene& f) {
     const Camera& camera = *f.camera;
-    const Mat4 vp = camera.ProjectionMatrix(kScreen.x / kScreen.y) * camera.ViewMatrix();
+    const Mat4 vp = camera.ProjectionMatrix(test::kFixtureScreen.x / test::kFixtureScreen.y) * camera.ViewMatrix();
     DrawList list;
     list.Build(f.render, vp, camera.GetTransform().Position(), camera.GetTransform().Forward(), nullptr);
     return list;
@@ -52,7 +51,7 @@ TEST(SurfaceStyle, ReadsShadingEmissionAndBlendFromTheMaterial) {
 }
 
 TEST(DrawList, AMapOfManyRenderersDrawsInFewInstancedBatches) {
-    PresentScene f(kScreen);
+    PresentScene f(test::kFixtureScreen);
     f.BuildMap(300);
     f.Step();
     const DrawList list = BuildFor(f);
@@ -70,7 +69,7 @@ TEST(DrawList, AMapOfManyRenderersDrawsInFewInstancedBatches) {
 }
 
 TEST(DrawList, TransparentDrawsGoBackToFrontAndEditsShowNextFrame) {
-    PresentScene f(kScreen);
+    PresentScene f(test::kFixtureScreen);
     f.BuildShowcase();
     Material& glass = f.MakeMaterial({1, 1, 1, 0.5f});
     glass.SetRenderQueue(kRenderQueueTransparent);

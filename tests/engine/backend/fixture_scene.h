@@ -29,6 +29,9 @@
 
 namespace evo::test {
 
+// The window size the fixture tests draw at.
+inline constexpr Vec2 kFixtureScreen{540, 1170};
+
 struct PresentScene {
     // Assets outlive the scene that refers to them.
     std::vector<std::unique_ptr<Material>> materials;

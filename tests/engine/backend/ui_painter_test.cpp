@@ -5,6 +5,7 @@
 #include "engine/backend/gles3/ui_painter.h"
 #include "engine/core/errors.h"
 #include "engine/ui/rect_transform.h"
+#include "tests/engine/backend/fixture_font.h"
 #include "tests/engine/backend/fixture_scene.h"
 
 namespace evo {
@@ -12,12 +13,6 @@ namespace {
 
 using test::PresentScene;
 
-constexpr Vec2 kScreen{540, 1170};
-
-const FontAtlas& Atlas() {
-    static const std::unique_ptr<FontAtlas> atlas = FontAtlas::Load(EVO_SOURCE_DIR "/content/Fonts");
-    return *atlas;
-}
 
 // The bounds of quads [first, first + count).
 Rect QuadBounds(const QuadBatch& batch, std::size_t first, std::size_t count) {
@@ -50,16 +45,16 @@ TEST(FontAtlas, AMissingFontIsAContentErrorNamingTheFile) {
 }
 
 TEST(UiPainter, WidgetsArePaintedWhereTheLayoutPutsThemWithThePressedTint) {
-    PresentScene f(kScreen);
+    PresentScene f(test::kFixtureScreen);
     f.BuildShowcase();
     f.Step();
-    UiPainter painter(Atlas());
+    UiPainter painter(test::FixtureFontAtlas());
     QuadBatch batch;
     const Canvas& canvas = *f.scene.Find("Canvas")->GetComponent<Canvas>();
-    painter.Paint(canvas, kScreen, batch);
+    painter.Paint(canvas, test::kFixtureScreen, batch);
 
     // Quads in document order: panel, its text, the button, the caption text, the badge.
-    const Rect button = f.buttonImage->Owner().GetComponent<RectTransform>()->ScreenRect(kScreen);
+    const Rect button = f.buttonImage->Owner().GetComponent<RectTransform>()->ScreenRect(test::kFixtureScreen);
     bool found = false;
     for (std::size_t q = 0; q < batch.QuadCount(); ++q) {
         if (batch.Vertices()[q * 4].color == PresentScene::kButtonBlue) {
@@ -75,7 +70,7 @@ TEST(UiPainter, WidgetsArePaintedWhereTheLayoutPutsThemWithThePressedTint) {
     f.Step();
     ASSERT_TRUE(f.button->IsPressed());
     batch.Clear();
-    painter.Paint(canvas, kScreen, batch);
+    painter.Paint(canvas, test::kFixtureScreen, batch);
     const Color pressed = Color{PresentScene::kButtonBlue.r * 0.78f, PresentScene::kButtonBlue.g * 0.78f,
                                 PresentScene::kButtonBlue.b * 0.78f, 1};
     bool tinted = false;
@@ -96,22 +91,22 @@ TEST(UiPainter, FilledImagesCoverTheirFillAmount) {
                           {FillMethod::Radial360, 0.125f}, {FillMethod::Radial360, 0.25f},
                           {FillMethod::Radial360, 0.625f}, {FillMethod::Radial360, 1},
                           {FillMethod::Horizontal, 0}};
-    PresentScene f(kScreen);
+    PresentScene f(test::kFixtureScreen);
     f.BuildShowcase();
     f.orangeImage->SetType(ImageType::Filled);
-    const Rect r = f.orangeImage->Owner().GetComponent<RectTransform>()->ScreenRect(kScreen);
+    const Rect r = f.orangeImage->Owner().GetComponent<RectTransform>()->ScreenRect(test::kFixtureScreen);
     ASSERT_NEAR(r.size.x, r.size.y, 1e-3f);
     // Only the badge: hide the rest of the canvas.
     f.scene.Find("Canvas/Panel")->SetActive(false);
     f.scene.Find("Canvas/PlayButton")->SetActive(false);
-    UiPainter painter(Atlas());
+    UiPainter painter(test::FixtureFontAtlas());
     const Canvas& canvas = *f.scene.Find("Canvas")->GetComponent<Canvas>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fill);
         f.orangeImage->SetFillMethod(c.method);
         f.orangeImage->SetFillAmount(c.fill);
         QuadBatch batch;
-        painter.Paint(canvas, kScreen, batch);
+        painter.Paint(canvas, test::kFixtureScreen, batch);
         EXPECT_NEAR(TriangleArea(batch), r.size.x * r.size.y * c.fill, r.size.x * r.size.y * 1e-3f);
     }
 }
@@ -128,7 +123,7 @@ TEST(TextLayout, AlignsWrapsAndStylesText) {
                           {TextAlignment::LowerRight, {0, 0}}};
     for (const Case& c : cases) {
         QuadBatch batch;
-        layout.Add(Atlas(), "HELLO", {40, c.alignment, Color::White()}, box, {}, batch);
+        layout.Add(test::FixtureFontAtlas(), "HELLO", {40, c.alignment, Color::White()}, box, {}, batch);
         ASSERT_EQ(batch.QuadCount(), 5u);
         const Rect ink = QuadBounds(batch, 0, 5);
         switch (c.alignment) {
@@ -151,7 +146,7 @@ TEST(TextLayout, AlignsWrapsAndStylesText) {
 
     // Words wrap at the width; a colour tag tints its words only; tags draw nothing.
     QuadBatch batch;
-    layout.Add(Atlas(), "ONE <color=#00FF00>TWO</color> THREE", {40, TextAlignment::UpperLeft, Color::White()},
+    layout.Add(test::FixtureFontAtlas(), "ONE <color=#00FF00>TWO</color> THREE", {40, TextAlignment::UpperLeft, Color::White()},
                {{0, 0}, {130, 200}}, {}, batch);
     ASSERT_EQ(batch.QuadCount(), 11u);
     EXPECT_EQ(batch.Vertices()[3 * 4].color, (Color{0, 1, 0, 1}));
@@ -161,20 +156,20 @@ TEST(TextLayout, AlignsWrapsAndStylesText) {
 
     // Broken UTF-8 and unknown characters show as '?', never read past the end.
     batch.Clear();
-    layout.Add(Atlas(), std::string_view("A\xE2\x82", 3), {40, TextAlignment::UpperLeft, Color::White()},
+    layout.Add(test::FixtureFontAtlas(), std::string_view("A\xE2\x82", 3), {40, TextAlignment::UpperLeft, Color::White()},
                {{0, 0}, {400, 100}}, {}, batch);
     EXPECT_EQ(batch.QuadCount(), 3u);
-    EXPECT_EQ(&Atlas().Find(0x4E2D, false), &Atlas().Find(U'?', false));
+    EXPECT_EQ(&test::FixtureFontAtlas().Find(0x4E2D, false), &test::FixtureFontAtlas().Find(U'?', false));
 }
 
 TEST(UiPainter, AWorldSpaceCanvasIsPlacedByItsRootTransform) {
-    PresentScene f(kScreen);
+    PresentScene f(test::kFixtureScreen);
     f.BuildMap(20);
     f.Step();
     SceneObject& badge = *f.scene.Find("Runner/Badge");
-    UiPainter painter(Atlas());
+    UiPainter painter(test::FixtureFontAtlas());
     QuadBatch batch;
-    painter.Paint(*badge.GetComponent<Canvas>(), kScreen, batch);
+    painter.Paint(*badge.GetComponent<Canvas>(), test::kFixtureScreen, batch);
     ASSERT_GT(batch.QuadCount(), 1u);
     // The red plate: 120 x 60 canvas units at a hundredth of a unit each, centred on the holder.
     const Rect plate = QuadBounds(batch, 0, 1);

@@ -4,17 +4,13 @@
 #include "engine/content/texture.h"
 #include "engine/render/particle_system_renderer.h"
 #include "engine/ui/sprite.h"
+#include "tests/engine/backend/fixture_font.h"
 #include "tests/engine/backend/fixture_scene.h"
 
 namespace evo {
 namespace {
 
 using test::PresentScene;
-
-const FontAtlas& Atlas() {
-    static const std::unique_ptr<FontAtlas> atlas = FontAtlas::Load(EVO_SOURCE_DIR "/content/Fonts");
-    return *atlas;
-}
 
 ViewFrame ViewOf(const Camera& camera) {
     const Transform& t = camera.GetTransform();
@@ -29,7 +25,7 @@ TEST(WorldQuads, ParticlesAreCameraFacingQuadsInTheirColourTimesTheMaterial) {
     f.Step(2);
     ASSERT_EQ(f.puff->ParticleCount(), 12u);
     const ViewFrame view = ViewOf(*f.camera);
-    WorldQuads quads(Atlas());
+    WorldQuads quads(test::FixtureFontAtlas());
     QuadBatch batch;
     quads.Build(f.render, view, batch);
     ASSERT_EQ(batch.QuadCount(), 12u);
@@ -43,7 +39,7 @@ TEST(WorldQuads, ParticlesAreCameraFacingQuadsInTheirColourTimesTheMaterial) {
     EXPECT_NEAR(glm::dot(across, view.right), 1.2f, 1e-4f);
     EXPECT_NEAR(glm::dot(across, view.up), 1.2f, 1e-4f);
     // Without a texture particles use the atlas's soft dot.
-    EXPECT_EQ(v[0].uv, Atlas().DotUvMin());
+    EXPECT_EQ(v[0].uv, test::FixtureFontAtlas().DotUvMin());
 
     // A colour-over-lifetime gradient shows in the quads.
     f.puff->ColorOverLifetime().enabled = true;
@@ -76,7 +72,7 @@ TEST(WorldQuads, LinesRunTheirWidthAndColourAndSpritesTheirPicture) {
     sprite.SetColor({0, 1, 0, 1});
     f.Step();
 
-    WorldQuads quads(Atlas());
+    WorldQuads quads(test::FixtureFontAtlas());
     QuadBatch batch;
     quads.Build(f.render, ViewOf(*f.camera), batch);
     ASSERT_EQ(batch.QuadCount(), 3u);  // the sprite, then two segments

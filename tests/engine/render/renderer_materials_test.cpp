@@ -12,8 +12,8 @@
 namespace evo {
 namespace {
 
-constexpr Color kRed{1, 0, 0, 1};
-constexpr Color kBlue{0, 0, 1, 1};
+constexpr Color kMaterialRed{1, 0, 0, 1};
+constexpr Color kMaterialBlue{0, 0, 1, 1};
 
 class RenderRendererMaterials : public ::testing::Test {
 protected:
@@ -32,7 +32,7 @@ protected:
 
 TEST_F(RenderRendererMaterials, EditingOwnCopyLeavesSharedAndOtherRenderersAlone) {
     Ref<Material> own = a.GetMaterial();
-    own->SetColor(kRed);
+    own->SetColor(kMaterialRed);
 
     EXPECT_NE(own.Get(), &shared);
     EXPECT_EQ(own->Name(), "Ground (Copy)");
@@ -45,10 +45,10 @@ TEST_F(RenderRendererMaterials, EditingOwnCopyLeavesSharedAndOtherRenderersAlone
 
 TEST_F(RenderRendererMaterials, EditingSharedShowsOnEverySharerNotOnCopies) {
     Ref<Material> own = a.GetMaterial();
-    shared.SetColor(kBlue);
+    shared.SetColor(kMaterialBlue);
     shared.EnableKeyword("_EMISSION");
 
-    EXPECT_EQ(b.GetSharedMaterial()->GetColor(), kBlue);
+    EXPECT_EQ(b.GetSharedMaterial()->GetColor(), kMaterialBlue);
     EXPECT_TRUE(b.GetSharedMaterial()->IsKeywordEnabled("_EMISSION"));
     EXPECT_EQ(own->GetColor(), Color::White()) << "a copy was taken before the edit";
 }
@@ -56,7 +56,7 @@ TEST_F(RenderRendererMaterials, EditingSharedShowsOnEverySharerNotOnCopies) {
 TEST_F(RenderRendererMaterials, AssigningSharedFreesTheCopyAndTheNextReadCopiesTheNewOne) {
     Ref<Material> oldCopy = a.GetMaterial();
     Material dark;
-    dark.SetColor(kBlue);
+    dark.SetColor(kMaterialBlue);
 
     a.SetSharedMaterial(&dark);
     EXPECT_EQ(oldCopy, nullptr);
@@ -64,22 +64,22 @@ TEST_F(RenderRendererMaterials, AssigningSharedFreesTheCopyAndTheNextReadCopiesT
 
     Ref<Material> copy = a.GetMaterial();
     EXPECT_NE(copy.Get(), &dark);
-    EXPECT_EQ(copy->GetColor(), kBlue);
-    copy->SetColor(kRed);
-    EXPECT_EQ(dark.GetColor(), kBlue);
+    EXPECT_EQ(copy->GetColor(), kMaterialBlue);
+    copy->SetColor(kMaterialRed);
+    EXPECT_EQ(dark.GetColor(), kMaterialBlue);
 }
 
 TEST_F(RenderRendererMaterials, HandingOnACopySharesItUntilTheReceiverReadsItsOwn) {
     auto& particles = scene.CreateObject("Debris").AddComponent<ParticleSystemRenderer>();
     particles.SetSharedMaterial(a.GetMaterial());
 
-    a.GetMaterial()->SetColor(kRed);
-    EXPECT_EQ(particles.GetSharedMaterial()->GetColor(), kRed);
+    a.GetMaterial()->SetColor(kMaterialRed);
+    EXPECT_EQ(particles.GetSharedMaterial()->GetColor(), kMaterialRed);
 
     Ref<Material> own = particles.GetMaterial();
     EXPECT_NE(own, a.GetMaterial());
-    own->SetColor(kBlue);
-    EXPECT_EQ(a.GetMaterial()->GetColor(), kRed);
+    own->SetColor(kMaterialBlue);
+    EXPECT_EQ(a.GetMaterial()->GetColor(), kMaterialRed);
 }
 
 TEST_F(RenderRendererMaterials, EverySlotIsCopiedAndEmptySlotsStayEmpty) {
@@ -118,7 +118,7 @@ TEST_F(RenderRendererMaterials, NoSlotGivesNoneAndUsingItIsACheckedError) {
     auto& empty = scene.CreateObject("Empty").AddComponent<SkinnedMeshRenderer>();
     EXPECT_EQ(empty.GetMaterial(), nullptr);
     EXPECT_TRUE(empty.Materials().empty());
-    EXPECT_THROW(empty.GetMaterial()->SetColor(kRed), DeadReferenceError);
+    EXPECT_THROW(empty.GetMaterial()->SetColor(kMaterialRed), DeadReferenceError);
 }
 
 TEST_F(RenderRendererMaterials, OnlyLiveRenderersAreListedForDrawing) {

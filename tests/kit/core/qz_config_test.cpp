@@ -12,7 +12,7 @@ namespace evo {
 namespace {
 
 const std::string kContentConfig = std::string(EVO_SOURCE_DIR) + "/content/QZConfigData.json";
-const std::string kFixtures = std::string(EVO_TEST_DIR) + "/fixtures";
+const std::string kConfigFixtures = std::string(EVO_TEST_DIR) + "/fixtures";
 
 class QZConfigTest : public ::testing::Test {
 protected:
@@ -63,7 +63,7 @@ struct BadConfigCase {
 class BadConfig : public QZConfigTest, public ::testing::WithParamInterface<BadConfigCase> {};
 
 TEST_P(BadConfig, NamesFileAndField) {
-    const std::string path = kFixtures + "/" + GetParam().file;
+    const std::string path = kConfigFixtures + "/" + GetParam().file;
     try {
         QZConfig::Load(path);
         FAIL() << "bad content must be refused";
