@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the game's sound clips: short 16-bit mono WAV effects under
-content/Sounds/Effects and a looping music track under content/Sounds/Musics,
+content/Sounds/Effects and an 8-bit looping music track under content/Sounds/Musics,
 all synthesised here from tones, sweeps and noise. The output is committed;
 run again only to change the clips."""
 
@@ -90,10 +90,15 @@ EFFECTS = {
 }
 
 
-def write_wav(path, samples):
-    data = struct.pack("<%dh" % len(samples), *(max(-32767, min(32767, int(32767 * s))) for s in samples))
+def write_wav(path, samples, bits=16):
+    """Mono PCM at RATE: 16-bit signed, or 8-bit unsigned for long clips (half the bytes)."""
+    if bits == 16:
+        data = struct.pack("<%dh" % len(samples), *(max(-32767, min(32767, int(32767 * s))) for s in samples))
+    else:
+        data = bytes(max(0, min(255, 128 + int(127 * s))) for s in samples)
+    step = bits // 8
     header = struct.pack("<4sI4s4sIHHIIHH4sI", b"RIFF", 36 + len(data), b"WAVE", b"fmt ", 16, 1, 1, RATE,
-                         RATE * 2, 2, 16, b"data", len(data))
+                         RATE * step, step, bits, b"data", len(data))
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
         f.write(header + data)
@@ -102,7 +107,7 @@ def write_wav(path, samples):
 def main(root):
     for name, make in EFFECTS.items():
         write_wav(os.path.join(root, "Sounds", "Effects", name + ".wav"), make())
-    write_wav(os.path.join(root, "Sounds", "Musics", "Theme.wav"), music())
+    write_wav(os.path.join(root, "Sounds", "Musics", "Theme.wav"), music(), bits=8)
 
 
 if __name__ == "__main__":
