@@ -3,9 +3,9 @@
 stripes per language. The output is committed; run again only to change them."""
 
 import os
-import struct
 import sys
-import zlib
+
+import png_file
 
 WIDTH, HEIGHT = 96, 64
 
@@ -18,27 +18,18 @@ FLAGS = {
 }
 
 
-def chunk(kind, data):
-    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-
-def png(colours, vertical):
-    rows = bytearray()
+def rows(colours, vertical):
     for y in range(HEIGHT):
-        rows.append(0)
+        row = bytearray()
         for x in range(WIDTH):
             band = (x * 3 // WIDTH) if vertical else (y * 3 // HEIGHT)
-            rows.extend(colours[band])
-    header = struct.pack(">IIBBBBB", WIDTH, HEIGHT, 8, 2, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows))) + chunk(b"IEND", b"")
+            row.extend(colours[band])
+        yield row
 
 
 def main(root):
-    folder = os.path.join(root, "Sprites", "I18n")
-    os.makedirs(folder, exist_ok=True)
     for code, (colours, vertical) in FLAGS.items():
-        with open(os.path.join(folder, code + ".png"), "wb") as f:
-            f.write(png(colours, vertical))
+        png_file.write(os.path.join(root, "Sprites", "I18n", code + ".png"), WIDTH, HEIGHT, rows(colours, vertical), 3)
 
 
 if __name__ == "__main__":
