@@ -11,9 +11,10 @@ with the game's own rules (stage thresholds 10/20/30/40, saws kill the bubble
 and trip heroes from level 11, Hulk and SharkMan smash saws and big walls,
 walls block, water needs a water-going hero from level 11 or a flying Iron
 Man), and writes the best, greedy and worst arrival levels at the top of each
-file. It refuses to write a map whose best or greedy arrival does not clear
-the last boss by the margin, or whose worst arrival already beats that boss:
-every map can meet every boss from the level its difficulty allows on.
+file. It ends with exit status 1, naming the map and hero kind, when a best
+or greedy arrival does not clear the last boss by the margin, or when a worst
+arrival already beats that boss: every map can meet every boss from the level
+its difficulty allows on, so every map must be winnable against the last one.
 
 Run from the repository root: python3 tools/make_maps.py
 """
@@ -394,7 +395,7 @@ MAPS_SPEC = [
               ("saw", "g3"), ("-9", "%2"), ("p4", "saw"), ("x2", "-5"), ("harley", "p3"), ("p2", "m")]},
     {"name": "Map8", "difficulty": 2, "tags": sorted(WATER_HEROES), "ground": "Track/Materials/GroundRock",
      "dark": True, "water": "Lava",
-     "about": "Volcano: the swimmers cross three lava flows; the land before them is narrow.",
+     "about": "Volcano: the swimmers cross three lava flows, with saws and spikes on the land between them.",
      "rows": [("p6", "saw"), ("+5", "-1"), ("full", "water"), ("x3", "-6"), ("saw", "p3"),
               ("full", "water"), ("x2", "%2"), ("p4", "spike"), ("full", "water"), ("+6", "-6")]},
     {"name": "Map9", "difficulty": 2, "tags": LAND_HEROES, "ground": "Track/Materials/GroundGrass", "dark": True,
@@ -437,7 +438,7 @@ def main():
                  % (last, int(last * MARGIN + 0.999))]
         for hero in spec["tags"]:
             a = arithmetic(spec["rows"], hero)
-            lines.append("  %s: best %d, greedy %s, worst %d; %d of %d lane choices end the run on the track."
+            lines.append("  %s: best %d, greedy %s, worst %d; %d of %d lane choices end on the track (water, a saw or a wall in the way)."
                          % (hero, a["best"], a["greedy"], a["worst"], a["lost"], a["paths"]))
             if a["greedy"] is None or min(a["best"], a["greedy"]) < last * MARGIN:
                 print("%s: %s arrives too low (best %s, greedy %s)" % (spec["name"], hero, a["best"], a["greedy"]))
