@@ -60,11 +60,12 @@ def part(name, mesh, material, position, scale, rotation=None):
 
 
 def parts_for(kinds, size, skin, trim):
-    """Extra parts around a body of height `size` standing on the ground."""
+    """Extra parts around a body of height `size` standing on the ground. A boss looks down -z, at the
+    hero coming up the track, and is knocked away along +z, so its eyes are on -z and its back on +z."""
     h, w = size, size * 0.8
     out = []
     if "eyes" in kinds:
-        out += [part("Eye" + side, "Sphere", trim, (x * w * 0.2, h * 0.78, w * 0.42), (w * 0.16,) * 3)
+        out += [part("Eye" + side, "Sphere", trim, (x * w * 0.2, h * 0.78, -w * 0.42), (w * 0.16,) * 3)
                 for side, x in (("Left", -1), ("Right", 1))]
     if "ears" in kinds:
         out += [part("Ear" + side, "Cone", skin, (x * w * 0.38, h * 1.02, 0), (w * 0.18, h * 0.2, w * 0.1),
@@ -76,7 +77,7 @@ def parts_for(kinds, size, skin, trim):
         out += [part("Arm" + side, "Capsule", skin, (x * w * 0.62, h * 0.55, 0), (w * 0.22, h * 0.32, w * 0.22),
                      [0, 0, x * 15]) for side, x in (("Left", -1), ("Right", 1))]
     if "tail" in kinds:
-        out.append(part("Tail", "Cone", trim, (0, h * 0.25, -w * 0.55), (w * 0.16, h * 0.4, w * 0.16), [-70, 0, 0]))
+        out.append(part("Tail", "Cone", trim, (0, h * 0.25, w * 0.55), (w * 0.16, h * 0.4, w * 0.16), [70, 0, 0]))
     if "antenna" in kinds:
         out.append(part("Antenna", "Cylinder", trim, (0, h * 1.12, 0), (w * 0.05, h * 0.18, w * 0.05)))
     if "hat" in kinds:
@@ -84,8 +85,8 @@ def parts_for(kinds, size, skin, trim):
     if "crown" in kinds:
         out.append(part("Crown", "Cylinder", trim, (0, h * 1.04, 0), (w * 0.5, h * 0.08, w * 0.5)))
     if "spikes" in kinds:
-        out += [part("Spike%d" % i, "Cone", trim, (x * w * 0.25, h * 0.9, -w * 0.3), (w * 0.12, h * 0.18, w * 0.12),
-                     [-30, 0, 0]) for i, x in enumerate((-1, 0, 1))]
+        out += [part("Spike%d" % i, "Cone", trim, (x * w * 0.25, h * 0.9, w * 0.3), (w * 0.12, h * 0.18, w * 0.12),
+                     [30, 0, 0]) for i, x in enumerate((-1, 0, 1))]
     if "tentacles" in kinds:
         out += [part("Tentacle%d" % i, "Capsule", trim, (x * w * 0.4, h * 0.12, z * w * 0.4),
                      (w * 0.14, h * 0.25, w * 0.14), [0, 0, 80 * x]) for i, (x, z) in
