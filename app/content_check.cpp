@@ -35,6 +35,7 @@
 #include "fight/fight_box.h"
 #include "fight/harley_hammer.h"
 #include "fight/hulk_punch.h"
+#include "menus/slot.h"
 #include "runner/character_animator.h"
 #include "track/collectable.h"
 #include "track/floating_text.h"
@@ -429,9 +430,7 @@ private:
             problems_.At(at("levelUpColors"), "needs a colour per evolution stage (" + std::to_string(kStages) + ")");
         }
         if (flow.bosses.empty()) problems_.At(at("bosses"), "empty: every level needs a boss");
-        for (std::size_t i = 0; i < flow.bosses.size(); ++i) {
-            if (flow.bosses[i] == nullptr) problems_.At(at("bosses[" + std::to_string(i) + "]"), "not set");
-        }
+        CheckBosses(flow, at);
         // The kinds a level can be built for, each with the field that makes it so.
         std::vector<std::pair<HeroType, std::string>> chosen = {{HeroType::HeroFlash, "availableHeros"},
                                                                 {HeroType::HeroHulk, "availableHeros"},
@@ -449,6 +448,41 @@ private:
             if (HasFirstDifficultyMap(kind) || !reported.insert(kind).second) continue;
             problems_.At(at(field), "no map of difficulty 0 lists " + std::string(EnumName(kind)) +
                                         " in its tags, so its first levels have no map");
+        }
+    }
+
+    // Level N meets bosses[N - 1]: the levels must rise, and each boss's key must
+    // be its own and have a slot in the boss collection that reads it.
+    template <class Place>
+    void CheckBosses(const FullGameController& flow, const Place& at) {
+        std::vector<Slot*> slots;
+        sceneHolder_.GetComponentsInChildren<Slot>(slots, true);
+        std::set<std::string> keys;
+        const Enemy* previous = nullptr;
+        for (std::size_t i = 0; i < flow.bosses.size(); ++i) {
+            const std::string field = "bosses[" + std::to_string(i) + "]";
+            const Enemy* boss = flow.bosses[i].Get();
+            if (boss == nullptr) {
+                problems_.At(at(field), "not set");
+                continue;
+            }
+            const std::string path = resources_.PathOf(*boss);
+            if (previous != nullptr && boss->enemyLevel <= previous->enemyLevel) {
+                problems_.At(at(field), path + " has enemyLevel " + std::to_string(boss->enemyLevel) +
+                                            ", not above the " + std::to_string(previous->enemyLevel) +
+                                            " of the boss before it: the bosses are met in level order");
+            }
+            previous = boss;
+            if (boss->icon == nullptr) problems_.At(at(field), path + " has no icon for the defeat banner");
+            if (boss->nameIndex.empty()) {
+                problems_.At(at(field), path + " has no nameIndex: its defeat would be stored under no key");
+            } else if (!keys.insert(boss->nameIndex).second) {
+                problems_.At(at(field), path + " has the nameIndex '" + boss->nameIndex + "' of another boss");
+            } else if (std::none_of(slots.begin(), slots.end(),
+                                    [boss](const Slot* slot) { return slot->nameIndex == boss->nameIndex; })) {
+                problems_.At(at(field), path + ": no Slot of the boss collection reads its nameIndex '" +
+                                            boss->nameIndex + "'");
+            }
         }
     }
 

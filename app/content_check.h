@@ -3,8 +3,10 @@
 // every JSON file of a content root without running the game, then checks the
 // names and references the scripts ask for: effect, colour and sprite keys,
 // animation parameters, tags on pickups and gates, what each map and its arena
-// need, and a level-1 map plus a difficulty-0 map for every hero kind that can
-// be chosen. Each problem is one line naming the file, object and field.
+// need, a level-1 map plus a difficulty-0 map for every hero kind that can be
+// chosen, and bosses in rising level order, each with its icon and its own key
+// read by a slot of the boss collection. Each problem is one line naming the
+// file, object and field.
 
 #include <ostream>
 #include <string>

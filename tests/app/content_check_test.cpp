@@ -93,6 +93,18 @@ const BrokenCase kBrokenCases[] = {
      "Maps/Map0.json: object 'Map0/Portals/Left', component Portal, field 'tag'"},
     {"TaggedGemWithoutItsScript", "Maps/Map0.json", R"([{"type": "Gem"}, )", "[",
      "Maps/Map0.json: object 'Map0/Pickups/Gem', field 'tag': tagged \"Gem\" but carries no Gem"},
+    {"BossLevelsDoNotRise", "Bosses/Boss2.json", R"("enemyLevel": 2)", R"("enemyLevel": 1)",
+     "Scenes/Main.json: object 'FullGameController', component FullGameController, field 'bosses[1]': Bosses/Boss2 "
+     "has enemyLevel 1, not above the 1 of the boss before it"},
+    {"BossKeyShared", "Bosses/Boss2.json", R"("nameIndex": "Boss2")", R"("nameIndex": "Boss1")",
+     "Scenes/Main.json: object 'FullGameController', component FullGameController, field 'bosses[1]': Bosses/Boss2 "
+     "has the nameIndex 'Boss1' of another boss"},
+    {"BossWithoutCollectionSlot", "Scenes/Main.json", R"({"type": "Slot", "nameIndex": "Boss2"})", R"({"type": "Slot"})",
+     "Scenes/Main.json: object 'FullGameController', component FullGameController, field 'bosses[1]': Bosses/Boss2: "
+     "no Slot of the boss collection reads its nameIndex 'Boss2'"},
+    {"BossWithoutIcon", "Bosses/Boss.json", R"("icon": "Sprites/Hero", )", "",
+     "Scenes/Main.json: object 'FullGameController', component FullGameController, field 'bosses[0]': Bosses/Boss "
+     "has no icon"},
     {"MalformedJson", "I18n/EN.json", R"("Hello")", R"("Hello",)", "I18n/EN.json:1: malformed JSON"},
 };
 
