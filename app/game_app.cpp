@@ -130,6 +130,7 @@ int RunGame(const Options& options) {
         store.Flush();
         FinishRequests(web);
         if (scene.UncaughtErrorCount() > 0 && options.autoplay) exitCode = 3;
+        if (bot != nullptr && bot->Stuck()) exitCode = 4;
     }
     ResetPlatform();
     SetPreferences(nullptr);

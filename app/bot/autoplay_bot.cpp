@@ -41,6 +41,8 @@ constexpr int kGoodTapEvery = 2;
 constexpr int kPoorTapEvery = 8;
 // Frames the victory menu may stay up before the bot presses its button.
 constexpr long kWinMenuPatience = 240;
+// An attempt that takes this many frames (over five minutes of play) is stuck.
+constexpr long kStuckFrames = 20000;
 // Room kept from the ground's edges, in scene units.
 constexpr float kEdgeMargin = 1.0f;
 // The transition bubble counts as closed below this scale.
@@ -95,7 +97,12 @@ void AutoplayBot::OnAfterUpdate(Scene& scene) {
     if (input_ == nullptr) input_ = scene.FindSystem<InputSystem>();
     Game* game = QZBehaviour::GAME.Get();
     if (game == nullptr || input_ == nullptr) return;
-    ++frames_;
+    if (++frames_ > kStuckFrames) {
+        out_ << "level " << QZBehaviour::DATAMANAGER->GetLevel() << "  stuck after " << frames_ << " frames\n";
+        out_.flush();
+        stuck_ = done_ = true;
+        return;
+    }
     if (releaseNext_) {
         finger_.Release();
         releaseNext_ = false;
@@ -244,4 +251,5 @@ void AutoplayBot::OnResult(bool won) {
 }
 
 }  // namespace evo
+
 

@@ -14,6 +14,7 @@
 // It prints one line per attempt (LevelLine) and is done once `levels` levels
 // are finished: won or skipped, and back on the home screen of the next one
 // with the transition closed, so the progress is stored. 0 levels: never done.
+// An attempt that never ends (the game is stuck) makes it give up.
 
 #include <cstdint>
 #include <ostream>
@@ -41,8 +42,10 @@ public:
     // Plays with `finger` (the input system's pointer source) and reports to `out`.
     AutoplayBot(BotFinger& finger, BotSkill skill, int levels, std::ostream& out);
 
-    // The levels are played.
+    // The levels are played, or the game is stuck.
     bool Done() const { return done_; }
+    // The game made no progress for too long (a level never ended); the bot gave up.
+    bool Stuck() const { return stuck_; }
     // Levels won or skipped so far.
     int LevelsFinished() const { return finished_; }
     // Every attempt so far, in order.
@@ -81,6 +84,7 @@ private:
     long frames_ = 0;
     int finished_ = 0;
     bool done_ = false;
+    bool stuck_ = false;
 };
 
 }  // namespace evo

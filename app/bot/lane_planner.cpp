@@ -21,6 +21,8 @@ constexpr float kGemWorth = 0.2f;
 constexpr float kMagnetWorth = 0.3f;
 constexpr float kSteerCost = 0.02f;
 constexpr float kEdgeCost = 0.01f;
+// How far off its lane the runner may end up, in scene units.
+constexpr float kSureMargin = 0.25f;
 
 // The body stage of `level`: 0 ghost, 1 bubble, 2..4 the hero's forms.
 int StageOf(int level, const std::array<int, 4>& thresholds) {
@@ -112,16 +114,23 @@ LanePlanner::Way LanePlanner::Through(const Way& from, const Row& row, std::size
     const float x = lanes_[lane];
     for (std::size_t i = row.first; i < row.first + row.count; ++i) {
         const Sighting& s = seen[i];
-        if (s.xMax < x - kRunnerHalfWidth || s.xMin > x + kRunnerHalfWidth) continue;
-        // A poor player does not read the numbers on the gates.
-        if (s.kind == SightKind::Gate && skill_ == BotSkill::Poor) continue;
+        // Counted on only when well inside the lane; feared as soon as it comes near.
+        const bool inside = s.xMax >= x - kRunnerHalfWidth + kSureMargin && s.xMin <= x + kRunnerHalfWidth - kSureMargin;
+        const bool near = s.xMax >= x - kRunnerHalfWidth - kSureMargin && s.xMin <= x + kRunnerHalfWidth + kSureMargin;
+        if (!near) continue;
+        int after = way.level;
+        const bool survives = Apply(s, runner, after);
+        if (!inside && survives && after >= way.level) continue;
         const int before = way.level;
-        if (!Apply(s, runner, way.level)) {
+        way.level = after;
+        if (!survives) {
             way.alive = false;
             way.score -= kEndCost;
             continue;
         }
-        way.score += static_cast<float>(way.level - before);
+        // A poor player gets the gates and pickups the wrong way round: it runs for what costs it levels.
+        const bool misread = skill_ == BotSkill::Poor && (s.kind == SightKind::Gate || s.kind == SightKind::Pickup);
+        way.score += static_cast<float>(misread ? before - way.level : way.level - before);
         if (s.kind == SightKind::Gem) way.score += kGemWorth;
         if (s.kind == SightKind::Magnet) way.score += kMagnetWorth;
     }

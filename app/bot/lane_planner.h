@@ -8,8 +8,8 @@
 // the runner can steer in time, and the bot heads for the first row's lane of
 // the best way through all of them.
 //
-// A good bot reads every label and looks far ahead; a poor one pays no heed to
-// the gates' numbers and sees obstacles late. Storage is reserved once.
+// A good bot reads every label and looks far ahead; a poor one gets the gates
+// and pickups the wrong way round and sees everything late. Storage is reserved once.
 
 #include <array>
 #include <span>
@@ -38,7 +38,7 @@ public:
     // Half the runner's width: what it touches on either side of its lane.
     static constexpr float kRunnerHalfWidth = 0.6f;
     // Sideways distance the runner can make per unit forward, with room to spare.
-    static constexpr float kSideSlope = 0.45f;
+    static constexpr float kSideSlope = 0.5f;
 
     explicit LanePlanner(BotSkill skill);
 

@@ -13,9 +13,9 @@ namespace evo {
 class BotFinger;
 
 // Steepest heading the bot aims for, in degrees off straight ahead.
-inline constexpr float kMaxHeading = 35;
+inline constexpr float kMaxHeading = 40;
 // Distance ahead at which the bot aims to meet its lane.
-inline constexpr float kAimDistance = 2.5f;
+inline constexpr float kAimDistance = 1.2f;
 
 // Where the finger rests while steering: the middle of the screen, away from every button.
 inline Vec2 SteeringRestPoint(Vec2 screen) { return screen * 0.5f; }
