@@ -3,9 +3,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <thread>
 
+#include "app/bot/autoplay_bot.h"
+#include "app/bot/bot_finger.h"
 #include "app/desktop_run.h"
 #include "app/engine_systems.h"
 #include "app/main_scene.h"
@@ -13,6 +16,7 @@
 #include "engine/content/resources.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/input/input_system.h"
 #include "engine/net/curl_web_client.h"
 #include "engine/platform/data_directory.h"
 #include "engine/platform/desktop_platform.h"
@@ -43,6 +47,31 @@ void FinishRequests(WebClient& web) {
     while (web.PendingCount() > 0 && std::chrono::steady_clock::now() < deadline) {
         web.Poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+// The bot's finger becomes the scene's pointer source, and the bot joins the frame.
+AutoplayBot& AddBot(Scene& scene, const Options& options) {
+    auto finger = std::make_unique<BotFinger>();
+    BotFinger& held = *finger;
+    scene.FindSystem<InputSystem>()->SetSource(std::move(finger));
+    return scene.AddSystem<AutoplayBot>(held, options.skill, options.levels, std::cout);
+}
+
+// Headless frames of kHeadlessDelta: as fast as the machine runs them, or one
+// every sixtieth of a second with --realtime; until the frame limit, a stop
+// signal or the bot's last level.
+void RunHeadless(Scene& scene, const Options& options, const AutoplayBot* bot) {
+    using Clock = std::chrono::steady_clock;
+    const auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kHeadlessDelta));
+    auto next = Clock::now();
+    for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
+        if (g_stopRequested || (bot != nullptr && bot->Done())) break;
+        scene.Tick(kHeadlessDelta);
+        if (options.realtime) {
+            next += frameTime;
+            std::this_thread::sleep_until(next);
+        }
     }
 }
 
@@ -88,20 +117,19 @@ int RunGame(const Options& options) {
         std::signal(SIGINT, RequestStop);
         std::signal(SIGTERM, RequestStop);
 
+        AutoplayBot* bot = options.autoplay ? &AddBot(scene, options) : nullptr;
         Resources::Of(scene).LoadScene(kMainScenePath);
         if (windowed) {
             exitCode = RunDesktop(scene, DesktopRunOptions(options, services));
             if (exitCode != kDesktopOk) std::fprintf(stderr, "%s\n", std::string(DesktopExitText(exitCode)).c_str());
         } else {
-            for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
-                if (g_stopRequested) break;
-                scene.Tick(kHeadlessDelta);
-            }
+            RunHeadless(scene, options, bot);
         }
         scene.Quit();
         store.Flush();
         FinishRequests(web);
         if (scene.UncaughtErrorCount() > 0 && options.autoplay) exitCode = 3;
+        if (bot != nullptr && bot->Stuck()) exitCode = 4;
     }
     ResetPlatform();
     SetPreferences(nullptr);

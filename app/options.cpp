@@ -39,9 +39,11 @@ const char* UsageText() {
            "  --fps N               cap the frame rate\n"
            "  --screenshot FILE     render offscreen, write a PNG and quit\n"
            "  --autoplay            let the bot play\n"
-           "  --levels N            with --autoplay: play N levels, then quit\n"
+           "  --levels N            with --autoplay: quit once N levels are finished; a level is\n"
+           "                        finished when won, or skipped after 3 lost attempts (lost\n"
+           "                        attempts are retried and do not count)\n"
            "  --skill good|poor     with --autoplay: how well the bot plays\n"
-           "  --realtime            headless: pace frames in real time\n"
+           "  --realtime            headless: pace frames at 60 per second (default: as fast as possible)\n"
            "  --check-content       check every content file and reference, then quit\n"
            "  --set NAME=VALUE      override a setting (also EVORUN_NAME in the environment)\n";
 }

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-namespace evo {
+#include "app/bot/bot_skill.h"
 
-enum class BotSkill { Good, Poor };
+namespace evo {
 
 struct Options {
     bool headless = false;
@@ -21,7 +21,7 @@ struct Options {
     int fpsCap = 0;                      // 0: vsync only
     std::string screenshot;              // write a PNG and quit
     bool autoplay = false;
-    int levels = 0;                      // autoplay: levels to play (0: forever)
+    int levels = 0;                      // autoplay: levels to finish (0: forever)
     BotSkill skill = BotSkill::Good;
     bool realtime = false;               // headless: pace frames in real time
     bool checkContent = false;

@@ -8,33 +8,19 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/engine_systems.h"
-#include "app/type_setup.h"
 #include "core/game.h"
 #include "core/map.h"
-#include "core/map_instantiation.h"
-#include "engine/content/resources.h"
 #include "engine/core/scene.h"
 #include "engine/input/input_system.h"
-#include "engine/input/scripted_pointer_source.h"
-#include "engine/net/fake_web_client.h"
-#include "engine/platform/log.h"
-#include "engine/platform/platform_services.h"
-#include "engine/platform/test_platform.h"
-#include "engine/prefs/memory_store.h"
-#include "engine/services/simulated_services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "kit/core/kit_settings.h"
 #include "menus/menu_game.h"
 #include "menus/menu_home.h"
-#include "tests/core/scoped_preferences.h"
+#include "tests/support/main_scene_rig.h"
 
 namespace evo::test {
 namespace {
 
-constexpr const char* kContentDir = EVO_SOURCE_DIR "/content";
-constexpr float kFrame = 1 / 60.f;
 // Start-up plus the first Home entry and the map copy's own set-up.
 constexpr int kStartFrames = 10;
 // Enough frames for a click to reach its handler and the state to settle.
@@ -42,31 +28,9 @@ constexpr int kSettleFrames = 5;
 
 class MainScene : public ::testing::Test {
 protected:
-    MainScene() {
-        SetPlatform(platform.Services());
-        KitSettings::Get().Configure(kContentDir, [](const char*) -> const char* { return nullptr; }, {});
-        RegisterAllTypes();
-        InstantiateMapsFromContent();
-        AddEngineSystems(*scene, kContentDir, web, services.Set());
-        pointer = static_cast<ScriptedPointerSource*>(scene->FindSystem<InputSystem>()->Source());
-        Resources::Of(*scene).LoadScene("Scenes/Main");
-    }
-    ~MainScene() override {
-        scene.reset();
-        SetMapInstantiator({});
-        ResetPlatform();
-        KitSettings::Get().Clear();
-    }
-
-    void Tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) scene->Tick(kFrame);
-    }
-    SceneObject& Object(const std::string& path) const {
-        SceneObject* object = scene->Find(path);
-        if (object == nullptr) throw std::runtime_error("no object '" + path + "' in the main scene");
-        return *object;
-    }
-    Game& TheGame() const { return *Object("Game").GetComponent<Game>(); }
+    void Tick(int frames = 1) { rig.Tick(frames); }
+    SceneObject& Object(const std::string& path) const { return rig.Object(path); }
+    Game& TheGame() const { return rig.TheGame(); }
     MenuHome& Home() const { return *TheGame().menuHome; }
     // The button the player sees at `path` (not the one a script holds).
     const Button& ButtonAt(const std::string& path) const {
@@ -76,29 +40,16 @@ protected:
     }
     // A press and a release at the centre of `button`'s screen rectangle.
     void Click(const Button& button) {
-        const Vec2 screen = scene->FindSystem<InputSystem>()->ScreenSize();
-        pointer->Tap(button.Owner().GetComponent<RectTransform>()->ScreenRect(screen).Center());
-        while (pointer->PendingFrames() > 0) Tick();
+        const Vec2 screen = rig.input->ScreenSize();
+        rig.pointer->Tap(button.Owner().GetComponent<RectTransform>()->ScreenRect(screen).Center());
+        while (rig.pointer->PendingFrames() > 0) Tick();
         Tick(kSettleFrames);
     }
-    // The map copies built under the game object.
-    int MapCopies() const {
-        int count = 0;
-        for (SceneObject* child : Object("Game").Children()) {
-            if (child->GetComponent<Map>() != nullptr) ++count;
-        }
-        return count;
-    }
-    void ExpectNoErrors() const { EXPECT_EQ(scene->UncaughtErrorCount(), 0) << log.Text(); }
+    int MapCopies() const { return rig.MapCopies(); }
+    void ExpectNoErrors() const { EXPECT_EQ(rig.scene->UncaughtErrorCount(), 0) << log.Text(); }
 
-    LogCapture log;
-    MemoryStore store;
-    ScopedPreferences usingStore{store};
-    TestPlatform platform;
-    FakeWebClient web;
-    SimulatedServices services;
-    std::unique_ptr<Scene> scene = std::make_unique<Scene>();
-    ScriptedPointerSource* pointer = nullptr;
+    MainSceneRig rig;
+    LogCapture& log = rig.log;
 };
 
 TEST_F(MainScene, StartsAtHomeWithOneLevelAndTheSettingsButtonOpensThePanel) {

@@ -14,23 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "app/engine_systems.h"
-#include "app/type_setup.h"
 #include "core/full_game_controller.h"
 #include "core/game.h"
 #include "core/qz_behaviour.h"
 #include "core/map.h"
-#include "core/map_instantiation.h"
-#include "engine/content/resources.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_pointer_source.h"
-#include "engine/net/fake_web_client.h"
 #include "engine/platform/log.h"
-#include "engine/platform/platform_services.h"
-#include "engine/platform/test_platform.h"
-#include "engine/prefs/memory_store.h"
 #include "engine/services/simulated_services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -39,7 +31,6 @@
 #include "fight/fight_box.h"
 #include "fight/power_bar.h"
 #include "fight/punch_behaviour.h"
-#include "kit/core/kit_settings.h"
 #include "menus/menu_game.h"
 #include "menus/menu_home.h"
 #include "menus/menu_lose.h"
@@ -47,14 +38,13 @@
 #include "runner/character.h"
 #include "runner/hero.h"
 #include "runner/player.h"
-#include "tests/core/scoped_preferences.h"
+#include "tests/support/main_scene_rig.h"
 #include "track/portal.h"
 
 namespace evo::test {
 namespace {
 
-constexpr const char* kContentDir = EVO_SOURCE_DIR "/content";
-constexpr float kFrame = 1 / 60.f;
+constexpr float kFrame = MainSceneRig::kFrame;
 constexpr std::uint64_t kSeed = 20240605;
 // Start-up plus the first Home entry and the map copy's own set-up.
 constexpr int kStartFrames = 10;
@@ -74,44 +64,19 @@ constexpr int kSteerFrames = 300;
 class WholeRun : public ::testing::Test {
 protected:
     WholeRun() {
+        // Seeded before the first frame: the levels' draws come from it.
         GameRandom().Seed(kSeed);
-        SetPlatform(platform.Services());
-        KitSettings::Get().Configure(kContentDir, [](const char*) -> const char* { return nullptr; }, {});
-        RegisterAllTypes();
-        InstantiateMapsFromContent();
         services.ads.Settings(AdFormat::Interstitial).showSeconds = kAdSeconds;
         services.ads.Settings(AdFormat::Rewarded).showSeconds = kAdSeconds;
-        AddEngineSystems(*scene, kContentDir, web, services.Set());
-        input = scene->FindSystem<InputSystem>();
-        pointer = static_cast<ScriptedPointerSource*>(input->Source());
-        Resources::Of(*scene).LoadScene("Scenes/Main");
         TheGame().onStateChanged.AddListener([this](States s) { entered.push_back(s); });
     }
     void SetUp() override { Tick(kStartFrames); }
-    ~WholeRun() override {
-        scene.reset();
-        SetMapInstantiator({});
-        ResetPlatform();
-        KitSettings::Get().Clear();
-    }
 
-    void Tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) scene->Tick(kFrame);
-    }
+    void Tick(int frames = 1) { rig.Tick(frames); }
     // Steps frames until `done` holds; false after `limit` frames.
-    bool TickUntil(const std::function<bool()>& done, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            Tick();
-        }
-        return done();
-    }
-    SceneObject& Object(const std::string& path) const {
-        SceneObject* object = scene->Find(path);
-        if (object == nullptr) throw std::runtime_error("no object '" + path + "' in the main scene");
-        return *object;
-    }
-    Game& TheGame() const { return *Object("Game").GetComponent<Game>(); }
+    bool TickUntil(const std::function<bool()>& done, int limit) { return rig.TickUntil(done, limit); }
+    SceneObject& Object(const std::string& path) const { return rig.Object(path); }
+    Game& TheGame() const { return rig.TheGame(); }
     FullGameController& Flow() const { return *TheGame().fullGameController; }
     Map& TheMap() const { return *TheGame().map; }
     Character& Runner() const { return *Object("Runner").GetComponent<Character>(); }
@@ -193,13 +158,7 @@ protected:
         ASSERT_TRUE(TickUntil([&] { return Runner().isMoving && Runner().canRotate; }, kToPortalFrames))
             << "the runner never set off after the fight; " << Where();
     }
-    int MapCopies() const {
-        int count = 0;
-        for (SceneObject* child : Object("Game").Children()) {
-            if (child->GetComponent<Map>() != nullptr) ++count;
-        }
-        return count;
-    }
+    int MapCopies() const { return rig.MapCopies(); }
 
     // Play from Home: no interstitial stands between the first request and the run.
     void Play() {
@@ -214,15 +173,12 @@ protected:
             << "the runner never reached the arena in " << kToArenaFrames << " frames; " << Where();
     }
 
-    LogCapture log;
-    MemoryStore store;
-    ScopedPreferences usingStore{store};
-    TestPlatform platform;
-    FakeWebClient web;
-    SimulatedServices services;
-    std::unique_ptr<Scene> scene = std::make_unique<Scene>();
-    InputSystem* input = nullptr;
-    ScriptedPointerSource* pointer = nullptr;
+    MainSceneRig rig;
+    LogCapture& log = rig.log;
+    SimulatedServices& services = rig.services;
+    std::unique_ptr<Scene>& scene = rig.scene;
+    InputSystem* input = rig.input;
+    ScriptedPointerSource* pointer = rig.pointer;
     // The states entered, in order.
     std::vector<States> entered;
 };

@@ -1,0 +1,255 @@
+#include "app/bot/autoplay_bot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/bot/bot_finger.h"
+#include "app/bot/steering.h"
+#include "core/full_game_controller.h"
+#include "core/game.h"
+#include "core/map.h"
+#include "core/qz_behaviour.h"
+#include "engine/input/input_system.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "fight/enemy.h"
+#include "fight/fight_box.h"
+#include "fight/power_bar.h"
+#include "menus/menu_game.h"
+#include "menus/menu_home.h"
+#include "menus/menu_lose.h"
+#include "menus/menu_win.h"
+#include "progression/bm_reward.h"
+#include "progression/data_manager.h"
+#include "runner/character.h"
+#include "runner/player.h"
+
+namespace evo {
+
+namespace {
+
+// Frames to keep still after pressing a button, so the press lands before the next look.
+constexpr int kPressPause = 20;
+// Frames between two fresh lane choices (the view changes slowly).
+constexpr int kPlanEvery = 3;
+// Frames between two taps on the power bar: every other frame for a good player.
+constexpr int kGoodTapEvery = 2;
+constexpr int kPoorTapEvery = 8;
+// Frames the victory menu may stay up before the bot presses its button.
+constexpr long kWinMenuPatience = 240;
+// An attempt that takes this many frames (over five minutes of play) is stuck.
+constexpr long kStuckFrames = 20000;
+// Room kept from the ground's edges, in scene units.
+constexpr float kEdgeMargin = 1.0f;
+// The transition bubble counts as closed below this scale.
+constexpr float kBubbleClosed = 0.01f;
+// Where taps on the power bar land: the middle of the screen, a little up, away from buttons.
+constexpr Vec2 kTapPoint{0.5f, 0.6f};
+
+bool OnScreen(const Button* button) {
+    return button != nullptr && button->Owner().ActiveInHierarchy() && button->AcceptsPointers();
+}
+
+// The x range of the ground the map shows: where every piece of its ground is.
+void GroundEdges(Map& map, float& left, float& right) {
+    left = -std::numeric_limits<float>::max();
+    right = std::numeric_limits<float>::max();
+    bool any = false;
+    for (const Ref<MeshRenderer>& ground : map.meshrends) {
+        const MeshRenderer* renderer = ground.Get();
+        const Collider* floor = renderer != nullptr ? renderer->Owner().GetComponent<Collider>() : nullptr;
+        if (floor == nullptr) continue;
+        const Bounds box = floor->WorldBounds();
+        left = std::max(left, box.min.x + kEdgeMargin);
+        right = std::min(right, box.max.x - kEdgeMargin);
+        any = true;
+    }
+    if (!any || left > right) left = right = 0;
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(BotFinger& finger, BotSkill skill, int levels, std::ostream& out)
+    : finger_(finger), skill_(skill), levels_(levels), out_(out), planner_(skill) {
+    records_.reserve(static_cast<std::size_t>(std::max(levels, 1)) * 4);
+}
+
+void AutoplayBot::Tap(Vec2 at) {
+    finger_.Press(at);
+    releaseNext_ = true;
+}
+
+bool AutoplayBot::Press(const Button* button) {
+    if (!OnScreen(button)) return false;
+    const RectTransform* rect = button->Owner().GetComponent<RectTransform>();
+    if (rect == nullptr) return false;
+    Tap(rect->ScreenRect(input_->ScreenSize()).Center());
+    wait_ = kPressPause;
+    return true;
+}
+
+void AutoplayBot::OnAfterUpdate(Scene& scene) {
+    if (done_) return;
+    if (input_ == nullptr) input_ = scene.FindSystem<InputSystem>();
+    Game* game = QZBehaviour::GAME.Get();
+    if (game == nullptr || input_ == nullptr) return;
+    if (++frames_ > kStuckFrames) {
+        out_ << "level " << QZBehaviour::DATAMANAGER->GetLevel() << "  stuck after " << frames_ << " frames\n";
+        out_.flush();
+        stuck_ = done_ = true;
+        return;
+    }
+    if (releaseNext_) {
+        finger_.Release();
+        releaseNext_ = false;
+        return;
+    }
+    // A full-screen ad stops game time: nothing to do but wait for it to end.
+    if (scene.Clock().TimeScale() == 0) {
+        finger_.Release();
+        return;
+    }
+    if (!listening_) {
+        // The result shows on screen (the defeat menu, the level number going up);
+        // the state event says it without reading the screen's every widget.
+        game->onStateChanged.AddListener([this](States s) {
+            if (s == States::Win || s == States::Lose) result_ = s;
+        });
+        listening_ = true;
+    }
+    if (attemptOpen_ && result_ != States::None) OnResult(result_ == States::Win);
+    result_ = States::None;
+    if (wait_ > 0) {
+        --wait_;
+        return;
+    }
+    switch (game->state()) {
+        case States::Home: OnHome(*game); break;
+        case States::Playing:
+            if (!attemptOpen_) StartAttempt(*game);
+            OnPlaying(scene, *game);
+            break;
+        case States::Lose:
+            finger_.Release();
+            Press(lostHere_ <= kRetries ? game->menuLose->bRetry.Get() : game->menuLose->bSkip.Get());
+            break;
+        case States::Win:
+            finger_.Release();
+            // The transition moves on by itself; a victory menu left up gets its button pressed.
+            if (++winFrames_ > kWinMenuPatience) Press(game->menuWin->bNext.Get());
+            break;
+        case States::None: break;
+    }
+    if (game->state() != States::Win) winFrames_ = 0;
+}
+
+void AutoplayBot::OnHome(Game& game) {
+    finger_.Release();
+    const FullGameController& flow = *game.fullGameController;
+    const Image* bubble = flow.iTransition.Get();
+    // The end-of-level bubble covers the screen until it has closed again.
+    if (bubble != nullptr && bubble->Owner().GetTransform().LocalScale().x > kBubbleClosed) return;
+    if (awaitingHome_) {
+        awaitingHome_ = false;
+        ++finished_;
+        lostHere_ = 0;
+        if (levels_ > 0 && finished_ >= levels_) {
+            done_ = true;
+            return;
+        }
+    }
+    if (!attemptOpen_) frames_ = 0;
+    const MenuHome& home = *game.menuHome;
+    if (Press(home.bPlay.Get())) return;
+    if (const BMReward* offer = home.bonusMenu.Get()) Press(offer->bNoThanks.Get());
+}
+
+void AutoplayBot::StartAttempt(Game& game) {
+    attemptOpen_ = true;
+    Map& map = *game.map;
+    attempt_ = LevelRecord{};
+    attempt_.level = QZBehaviour::DATAMANAGER->GetLevel();
+    attempt_.map = map.Owner().Name();
+    attempt_.hero = map.heroType;
+    if (const Enemy* boss = map.enemy.Get()) {
+        attempt_.bossLevel = boss->enemyLevel;
+        attempt_.bossName = boss->nameIndex;
+    }
+    view_.Watch(map);
+    float left = 0, right = 0;
+    GroundEdges(map, left, right);
+    planner_.SetTrackEdges(left, right);
+    planCountdown_ = 0;
+}
+
+void AutoplayBot::OnPlaying(Scene& scene, Game& game) {
+    Character& runner = *QZBehaviour::PLAYER->character;
+    Map& map = *game.map;
+    if (attempt_.arenaLevel == 0 && map.fightBox->isTriggered()) attempt_.arenaLevel = runner.characterLevel;
+
+    const PowerBar& bar = *game.menuGame->powerBar;
+    const SceneObject* barShown = game.menuGame->powerBarGm.Get();
+    if (bar.canTap && barShown != nullptr && barShown->ActiveInHierarchy()) {
+        const int every = skill_ == BotSkill::Good ? kGoodTapEvery : kPoorTapEvery;
+        if (scene.Clock().FrameCount() % static_cast<std::uint64_t>(every) == 0) {
+            Tap(input_->ScreenSize() * kTapPoint);
+        } else {
+            finger_.Release();
+        }
+        return;
+    }
+    if (!runner.isMoving || !runner.canRotate) {
+        finger_.Release();
+        return;
+    }
+    const Transform& body = runner.Owner().GetTransform();
+    const Vec3 at = body.Position();
+    RunnerSight sight;
+    sight.x = at.x;
+    sight.z = at.z;
+    sight.level = runner.characterLevel;
+    sight.hero = map.heroType;
+    const std::vector<int>& palier = game.fullGameController->levelUpPalier;
+    for (std::size_t i = 0; i < sight.thresholds.size() && i + 1 < palier.size(); ++i) sight.thresholds[i] = palier[i + 1];
+
+    if (--planCountdown_ <= 0) {
+        planCountdown_ = kPlanEvery;
+        const std::vector<Sighting>& seen = view_.Look(at.z);
+        // After the fight the end portals are the way on: the nearer one.
+        const Sighting* portal = nullptr;
+        for (const Sighting& s : seen) {
+            if (s.kind != SightKind::HeroPortal) continue;
+            const float x = (s.xMin + s.xMax) * 0.5f;
+            if (portal == nullptr || std::abs(x - at.x) < std::abs((portal->xMin + portal->xMax) * 0.5f - at.x)) portal = &s;
+        }
+        targetX_ = portal != nullptr && map.fightBox->isTriggered() ? (portal->xMin + portal->xMax) * 0.5f
+                                                                      : planner_.Choose(sight, seen);
+    }
+    Steer(finger_, input_->ScreenSize(), at.x, HeadingOf(body.Forward()), targetX_,
+          QZBehaviour::PLAYER->turn_Sensivity);
+}
+
+void AutoplayBot::OnResult(bool won) {
+    attemptOpen_ = false;
+    attempt_.won = won;
+    attempt_.gems = QZBehaviour::PLAYER->gems;
+    attempt_.frames = frames_;
+    out_ << LevelLine(attempt_) << '\n';
+    out_.flush();
+    records_.push_back(attempt_);
+    if (won) {
+        awaitingHome_ = true;
+    } else {
+        ++lostHere_;
+        // A skip from the defeat menu finishes the level like a win.
+        if (lostHere_ > kRetries) awaitingHome_ = true;
+    }
+}
+
+}  // namespace evo
+
+

@@ -1,0 +1,15 @@
+#include "app/bot/level_report.h"
+
+#include <sstream>
+
+namespace evo {
+
+std::string LevelLine(const LevelRecord& r) {
+    std::ostringstream line;
+    line << "level " << r.level << "  map " << r.map << "  hero " << EnumName(r.hero) << "  arena " << r.arenaLevel
+         << "  boss " << r.bossLevel << "  " << (r.won ? "won" : "lost") << "  gems " << r.gems << "  frames "
+         << r.frames;
+    return line.str();
+}
+
+}  // namespace evo

@@ -1,0 +1,27 @@
+#pragma once
+// LevelRecord: what one attempt at a level came to, and the line the bot
+// prints for it:
+//   level 3  map Map1  hero HeroHulk  arena 42  boss 18  won  gems 37  frames 2410
+
+#include <string>
+
+#include "core/shared_types.h"
+
+namespace evo {
+
+struct LevelRecord {
+    int level = 0;           // the level number played
+    std::string map;         // the map template's name
+    HeroType hero = HeroType::HeroGhost;
+    int arenaLevel = 0;      // the runner's level on entering the arena (0: never got there)
+    int bossLevel = 0;       // the level shown on the boss
+    std::string bossName;    // the boss's name key
+    bool won = false;
+    int gems = 0;            // the wallet when the attempt ended
+    long frames = 0;         // frames from the home screen to the result
+};
+
+// The report line of `record`, without a line break.
+std::string LevelLine(const LevelRecord& record);
+
+}  // namespace evo

@@ -1,0 +1,40 @@
+#include "app/bot/steering.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/bot/bot_finger.h"
+
+namespace evo {
+
+namespace {
+
+constexpr float kDegrees = 180.0f / 3.14159265f;
+// Turns smaller than this are not worth a slide.
+constexpr float kDeadPixels = 0.5f;
+// The finger lifts before it goes further than this from the rest point (fraction of the width).
+constexpr float kReach = 0.35f;
+
+}  // namespace
+
+float HeadingOf(Vec3 forward) { return std::atan2(forward.x, forward.z) * kDegrees; }
+
+void Steer(BotFinger& finger, Vec2 screen, float x, float yawDegrees, float targetX, float sensitivity) {
+    const Vec2 rest = SteeringRestPoint(screen);
+    if (!finger.IsDown()) {
+        // The touch itself turns nothing; the slides from the next frame on do.
+        finger.Press(rest);
+        return;
+    }
+    const float wanted = std::clamp(std::atan2(targetX - x, kAimDistance) * kDegrees, -kMaxHeading, kMaxHeading);
+    const float pixels = (wanted - yawDegrees) / std::max(sensitivity, 1e-3f);
+    if (std::abs(pixels) < kDeadPixels) return;
+    const Vec2 to = finger.Position() + Vec2{pixels, 0};
+    if (std::abs(to.x - rest.x) > kReach * screen.x) {
+        finger.Release();
+        return;
+    }
+    finger.MoveTo(to);
+}
+
+}  // namespace evo

@@ -1,0 +1,87 @@
+// bot_run: the good bot plays 20 levels of the real main scene headless and
+// reports what a player would feel: mean and 99th-percentile time per frame,
+// heap allocations per frame outside level rebuilds (frames where the game's
+// state or the map copy changes), time to load the scene with all templates,
+// time from the start of main to the end of the first frame, and peak memory.
+// Targets: mean <= 100 us, p99 <= 500 us, no allocation outside rebuilds,
+// start to first frame <= 100 ms, peak RSS <= 64 MB.
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <numeric>
+#include <sstream>
+#include <vector>
+
+#include "app/bot/autoplay_bot.h"
+#include "app/bot/bot_finger.h"
+#include "bench/alloc_counter.h"
+#include "core/game.h"
+#include "core/map.h"
+#include "engine/core/random.h"
+#include "tests/support/main_scene_rig.h"
+
+int main() {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    constexpr int kLevels = 20;
+    constexpr long kFrameLimit = 20L * 6000;
+
+    evo::GameRandom().Seed(20240605);
+    const auto loadStart = Clock::now();
+    evo::test::MainSceneRig rig;
+    const double loadMs = std::chrono::duration<double, std::milli>(Clock::now() - loadStart).count();
+    auto finger = std::make_unique<evo::BotFinger>();
+    evo::BotFinger& held = *finger;
+    rig.input->SetSource(std::move(finger));
+    std::ostringstream lines;
+    evo::AutoplayBot& bot = rig.scene->AddSystem<evo::AutoplayBot>(held, evo::BotSkill::Good, kLevels, lines);
+
+    std::vector<double> frameMicros;
+    frameMicros.reserve(kFrameLimit);
+    long steadyFrames = 0, allocFrames = 0;
+    std::uint64_t steadyAllocs = 0;
+    double firstFrameMs = 0;
+    evo::States lastState = evo::States::None;
+    const evo::Object* lastMap = nullptr;
+    for (long frame = 0; frame < kFrameLimit && !bot.Done(); ++frame) {
+        const std::uint64_t allocsBefore = evo::bench::AllocationCount();
+        const auto t0 = Clock::now();
+        rig.scene->Tick(evo::test::MainSceneRig::kFrame);
+        const auto t1 = Clock::now();
+        const std::uint64_t allocs = evo::bench::AllocationCount() - allocsBefore;
+        frameMicros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        if (frame == 0) firstFrameMs = std::chrono::duration<double, std::milli>(t1 - start).count();
+        const evo::Game& game = rig.TheGame();
+        const evo::Object* map = game.map.Get();
+        const bool rebuild = frame == 0 || game.state() != lastState || map != lastMap;
+        lastState = game.state();
+        lastMap = map;
+        if (rebuild) continue;
+        ++steadyFrames;
+        steadyAllocs += allocs;
+        if (allocs > 0) ++allocFrames;
+    }
+    std::vector<double> sorted = frameMicros;
+    std::sort(sorted.begin(), sorted.end());
+    const double mean = std::accumulate(sorted.begin(), sorted.end(), 0.0) / static_cast<double>(sorted.size());
+    const double p99 = sorted[static_cast<std::size_t>(0.99 * static_cast<double>(sorted.size() - 1))];
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+
+    std::fputs(lines.str().c_str(), stdout);
+    std::printf("levels finished           %d of %d%s\n", bot.LevelsFinished(), kLevels, bot.Stuck() ? " (stuck)" : "");
+    std::printf("frames                    %zu\n", frameMicros.size());
+    std::printf("time per frame, mean      %.1f us (target <= 100)\n", mean);
+    std::printf("time per frame, p99       %.1f us (target <= 500)\n", p99);
+    std::printf("allocations per frame     %.3f outside rebuilds, in %ld of %ld frames (target 0)\n",
+                steadyFrames > 0 ? static_cast<double>(steadyAllocs) / static_cast<double>(steadyFrames) : 0.0,
+                allocFrames, steadyFrames);
+    std::printf("load scene and templates  %.1f ms\n", loadMs);
+    std::printf("start to first frame      %.1f ms (target <= 100)\n", firstFrameMs);
+    std::printf("peak memory (RSS)         %.1f MB (target <= 64)\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    return 0;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// MainSceneRig: the real main scene on the shipped content, built as evorun
+// builds it (every type, the map copier, the engine systems, the simulated
+// services), on a memory store unless the test brings its own, with a scripted
+// pointer on the input system. Frames step with a fixed delta.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/game.h"
+#include "engine/core/scene.h"
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_pointer_source.h"
+#include "engine/net/fake_web_client.h"
+#include "engine/platform/log.h"
+#include "engine/platform/test_platform.h"
+#include "engine/prefs/memory_store.h"
+#include "engine/services/simulated_services.h"
+#include "tests/core/scoped_preferences.h"
+
+namespace evo::test {
+
+class MainSceneRig {
+public:
+    static constexpr float kFrame = 1 / 60.f;
+
+    // Builds the main scene on `store` (a memory store of the rig's own when none).
+    explicit MainSceneRig(PreferenceStore* store = nullptr);
+    ~MainSceneRig();
+    MainSceneRig(const MainSceneRig&) = delete;
+    MainSceneRig& operator=(const MainSceneRig&) = delete;
+
+    void Tick(int frames = 1);
+    // Steps frames until `done` holds; false after `limit` frames.
+    bool TickUntil(const std::function<bool()>& done, int limit);
+    // The object at `path` from a root; throws when there is none.
+    SceneObject& Object(const std::string& path) const;
+    Game& TheGame() const;
+    // Map copies built under the game object.
+    int MapCopies() const;
+
+    LogCapture log;
+    MemoryStore ownStore;
+
+private:
+    std::optional<ScopedPreferences> usingStore_;
+
+public:
+    TestPlatform platform;
+    FakeWebClient web;
+    SimulatedServices services;
+    std::unique_ptr<Scene> scene = std::make_unique<Scene>();
+    InputSystem* input = nullptr;
+    ScriptedPointerSource* pointer = nullptr;
+};
+
+}  // namespace evo::test
