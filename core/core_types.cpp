@@ -3,6 +3,7 @@
 #include "core/execution_order.h"
 #include "core/full_game_controller.h"
 #include "core/game.h"
+#include "core/game_sounds.h"
 #include "core/map.h"
 #include "core/map_setter.h"
 #include "core/mini_prevision.h"
@@ -15,6 +16,7 @@ namespace evo {
 void RegisterCoreTypes() {
     TypeRegistry& types = TypeRegistry::Get();
     types.Register<Game>(execution_order::kGame);
+    types.Register<GameSounds>(execution_order::kDefault);
     types.Register<ResourcesManager>(execution_order::kDefault);
     types.Register<Map>(execution_order::kDefault);
     types.Register<FullGameController>(execution_order::kDefault);

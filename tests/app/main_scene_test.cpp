@@ -10,6 +10,7 @@
 
 #include "core/game.h"
 #include "core/map.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/button.h"
@@ -59,6 +60,10 @@ TEST_F(MainScene, StartsAtHomeWithOneLevelAndTheSettingsButtonOpensThePanel) {
     EXPECT_EQ(MapCopies(), 1);
     EXPECT_TRUE(Home().Owner().ActiveInHierarchy());
     EXPECT_FALSE(TheGame().menuGame->Owner().ActiveInHierarchy());
+    // The music is on from the first frame, through the kit's sound manager.
+    const AudioSource* music = Object("Kit/Sound/AudioSourceMusics").GetComponent<AudioSource>();
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->IsPlaying());
 
     SceneObject& panel = Object("Kit/SettingsPanel");
     ASSERT_FALSE(panel.ActiveSelf());
@@ -79,6 +84,7 @@ TEST_F(MainScene, ThePlayButtonStartsTheRun) {
     ASSERT_EQ(TheGame().state(), States::Playing) << log.Text();
     EXPECT_FALSE(Home().Owner().ActiveInHierarchy());
     EXPECT_TRUE(TheGame().menuGame->Owner().ActiveInHierarchy());
+    EXPECT_NE(rig.scene->Find("Kit/Sound/AudioSourceEffects-Click"), nullptr) << "the start of the run is silent";
     // The runner sets off along the track, on the level built at Home.
     const float startZ = Object("Runner").GetTransform().Position().z;
     Tick(30);
