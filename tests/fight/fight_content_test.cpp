@@ -16,7 +16,7 @@ namespace {
 TEST(FightContent, BossesCarryTheirKeyLevelAndParts) {
     RegisterFightTypes();
     SceneHarness h(EVO_SOURCE_DIR "/content");
-    for (const char* path : {"Bosses/Boss1", "Bosses/Boss2"}) {
+    for (const char* path : {"Bosses/Boss1", "Bosses/Boss10", "Bosses/Boss20"}) {
         Enemy* boss = h.Spawn(path).GetComponent<Enemy>();
         ASSERT_NE(boss, nullptr) << path;
         EXPECT_FALSE(boss->nameIndex.empty()) << path;
@@ -31,15 +31,16 @@ TEST(FightContent, BossesCarryTheirKeyLevelAndParts) {
 TEST(FightContent, ArenaAndPropsLoad) {
     RegisterFightTypes();
     SceneHarness h(EVO_SOURCE_DIR "/content");
-    SceneObject& arena = h.Spawn("Fight/Arena");
-    FightBox* entry = arena.Find("FightBox")->GetComponent<FightBox>();
+    FightBox* entry = h.Spawn("Track/FightBox").GetComponent<FightBox>();
     ASSERT_NE(entry, nullptr);
     EXPECT_NE(entry->playerFightPos, nullptr);
     EXPECT_NE(entry->flashPos, nullptr);
+    // Outside a map no boss replaces the arena's placeholder, so it stays out of the frame.
+    entry->Owner().SetActive(false);
     Beam* beam = h.Spawn("Fight/Beam").GetComponent<Beam>();
     ASSERT_NE(beam, nullptr);
     EXPECT_NE(beam->lineRenderer, nullptr);
-    for (const char* path : {"Fight/PunchEffect", "Fight/SurferCharge", "Fight/IceGirlCharge", "Fight/FlashTornado"}) {
+    for (const char* path : {"Effects/PunchEffect", "Effects/SurferCharge", "Effects/IceGirlCharge", "Effects/FlashTornado"}) {
         h.Spawn(path);
     }
     h.Step();
