@@ -168,18 +168,18 @@ def met(row, line):
     return [item for item in row if item in LANE_WIDE]
 
 
-def choices(rows):
-    """Every line choice: one line per two-lane row."""
-    forks = [i for i, row in enumerate(rows) if row[0] != "full"]
-    for lines in itertools.product("LMR", repeat=len(forks)):
-        yield dict(zip(forks, lines))
+def options(row):
+    """What each line through `row` meets: the one item of a full-width row, or each line's items."""
+    return [[row[1]]] if row[0] == "full" else [met(row, line) for line in "LMR"]
 
 
-def play(rows, hero, lines):
+def state(run):
+    return run.level, run.stage, run.flying
+
+
+def from_state(hero, key):
     run = Run(hero)
-    for i, row in enumerate(rows):
-        for item in [row[1]] if row[0] == "full" else met(row, lines[i]):
-            run.meet(item)
+    run.level, run.stage, run.flying = key
     return run
 
 
@@ -191,10 +191,10 @@ def greedy(rows, hero):
             run.meet(row[1])
             continue
         best = None
-        for line in "LMR":
+        for items in options(row):
             trial = Run(hero)
             trial.__dict__.update(run.__dict__)
-            for item in met(row, line):
+            for item in items:
                 trial.meet(item)
             if not trial.dead and (best is None or trial.level > best.level):
                 best = trial
@@ -205,11 +205,26 @@ def greedy(rows, hero):
 
 
 def arithmetic(rows, hero):
-    runs = [play(rows, hero, lanes) for lanes in choices(rows)]
-    alive = [r.level for r in runs if not r.dead]
+    """Every line choice, played row by row on the distinct states the runs are in (many
+    choices end alike), with how many choices lead to each."""
+    states = {state(Run(hero)): 1}
+    for row in rows:
+        after = {}
+        for key, count in states.items():
+            for items in options(row):
+                run = from_state(hero, key)
+                for item in items:
+                    run.meet(item)
+                if not run.dead:
+                    after[state(run)] = after.get(state(run), 0) + count
+        states = after
+    paths = 1
+    for row in rows:
+        paths *= len(options(row))
+    levels = [level for level, _, _ in states]
     g = greedy(rows, hero)
-    return {"best": max(alive), "worst": min(alive), "greedy": None if g.dead else g.level,
-            "paths": len(runs), "lost": len(runs) - len(alive), "levels": alive}
+    return {"best": max(levels), "worst": min(levels), "greedy": None if g.dead else g.level,
+            "paths": paths, "lost": paths - sum(states.values())}
 
 
 # --- Object entries ---------------------------------------------------------
