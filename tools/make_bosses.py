@@ -18,6 +18,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BOSSES = os.path.join(ROOT, "content", "Bosses")
 MATERIALS = os.path.join(BOSSES, "Materials")
 
+# The speed a punch gives a boss along the arena (the impulse per unit of mass).
+KNOCK_SPEED = 11.0
+
 # name, level, body mesh, skin colour, trim colour, parts
 BOSSES_SPEC = [
     ("Slime", 5, "Sphere", "#7BD66B", "#2F7D32", ["eyes"]),
@@ -97,17 +100,19 @@ def parts_for(kinds, size, skin, trim):
 def boss_entry(n, name, level, mesh, skin, trim, kinds):
     size = 1.6 + 1.6 * (n - 1) / 19  # from 1.6 units for the first boss to 3.2 for the last
     width = size * 0.8
+    mass = round(1.5 + 0.15 * n, 2)
     return {
         "name": "Boss%d" % n,
         "tag": "Enemy",
         "components": [
-            {"type": "RigidBody", "mass": round(1.5 + 0.15 * n, 2), "useGravity": True},
+            {"type": "RigidBody", "mass": mass, "useGravity": True},
             {"type": "BoxCollider", "size": [round(width, 3), round(size, 3), round(width, 3)],
              "center": [0, round(size / 2, 3), 0]},
             {"type": "Animator", "controller": "Bosses/Animators/Boss"},
             {"type": "Enemy", "nameIndex": "Boss%d" % n, "icon": "Sprites/Bosses/Boss%d" % n,
-             # The knock-back grows with the mass so every boss flies through the arena's walls.
-             "force": round(12 + 0.6 * n, 1), "enemyLevel": level,
+             # The knock-back is in proportion to the mass: every boss leaves at the same
+             # speed, fast enough to slide through the arena's walls and pay out their gems.
+             "force": round(mass * KNOCK_SPEED, 1), "enemyLevel": level,
              "mesh": {"object": "Figure/Body", "component": "MeshRenderer"},
              "toShake": {"object": "Figure"}, "animator": {"object": "", "component": "Animator"},
              "tEnemyLevel": {"object": "Level", "component": "TextLabel"}},

@@ -3,14 +3,17 @@
 
 A track is two lanes (left x = -2.5, right x = +2.5) with rows of items along
 it; a row puts one item in each lane, or one item across the whole width. The
+two gates of a row leave a gap between them wider than the runner: a runner
+takes one gate or, down the middle line, neither, never both. The
 generator builds the ground around the water holes, the side rails, the arena,
 the end-portal and walls platforms and every marker the map's set-up needs.
 
-It also plays every lane choice of every map for every hero kind in its tags,
+It also plays every line (left, middle, right) through every row of every map for every hero kind in its tags,
 with the game's own rules (stage thresholds 10/20/30/40, saws kill the bubble
 and trip heroes from level 11, Hulk and SharkMan smash saws and big walls,
 walls block, water needs a water-going hero from level 11 or a flying Iron
-Man), and writes the best, greedy and worst arrival levels at the top of each
+Man; down the middle the runner meets only the walls and pools, which fill
+their lanes), and writes the best, greedy and worst arrival levels at the top of each
 file. It ends with exit status 1, naming the map and hero kind, when a best
 or greedy arrival does not clear the last boss by the margin, or when a worst
 arrival already beats that boss: every map can meet every boss from the level
@@ -31,6 +34,12 @@ BOSSES = os.path.join(ROOT, "content", "Bosses")
 
 LANE_X = {"L": -2.5, "R": 2.5}
 HALF_WIDTH = 5.0
+# Width of a lane's gate: 1 from the middle on each side, so the gap between
+# the two gates of a row (2) is twice the runner's width: a player can keep
+# clear of both, and never takes both.
+GATE_WIDTH = 3.0
+# The items that fill their lane's width, so the middle line touches them too.
+LANE_WIDE = {"harley", "big", "pool"}
 # Thresholds of the evolution stages (the level flow's levelUpPalier).
 STAGES = (10, 20, 30, 40)
 # The saw rule trips a hero only from this level; the ground check starts there too.
@@ -150,35 +159,43 @@ class Run:
             raise ValueError("unknown item " + repr(item))
 
 
-def choices(rows):
-    """Every lane choice: one lane per two-lane row."""
-    forks = [i for i, row in enumerate(rows) if row[0] != "full"]
-    for lanes in itertools.product("LR", repeat=len(forks)):
-        yield dict(zip(forks, lanes))
+def met(row, line):
+    """What a runner on `line` (L, M or R) meets in a two-lane row, in order."""
+    if line == "L":
+        return [row[0]]
+    if line == "R":
+        return [row[1]]
+    return [item for item in row if item in LANE_WIDE]
 
 
-def play(rows, hero, lanes):
+def options(row):
+    """What each line through `row` meets: the one item of a full-width row, or each line's items."""
+    return [[row[1]]] if row[0] == "full" else [met(row, line) for line in "LMR"]
+
+
+def state(run):
+    return run.level, run.stage, run.flying
+
+
+def from_state(hero, key):
     run = Run(hero)
-    for i, row in enumerate(rows):
-        if row[0] == "full":
-            run.meet(row[1])
-        else:
-            run.meet(row[0] if lanes[i] == "L" else row[1])
+    run.level, run.stage, run.flying = key
     return run
 
 
 def greedy(rows, hero):
-    """A player who takes, row by row, the lane that leaves the higher level and does not end the run."""
+    """A player who takes, row by row, the line that leaves the higher level and does not end the run."""
     run = Run(hero)
     for row in rows:
         if row[0] == "full":
             run.meet(row[1])
             continue
         best = None
-        for item in row:
+        for items in options(row):
             trial = Run(hero)
             trial.__dict__.update(run.__dict__)
-            trial.meet(item)
+            for item in items:
+                trial.meet(item)
             if not trial.dead and (best is None or trial.level > best.level):
                 best = trial
         run = best if best is not None else run
@@ -188,11 +205,26 @@ def greedy(rows, hero):
 
 
 def arithmetic(rows, hero):
-    runs = [play(rows, hero, lanes) for lanes in choices(rows)]
-    alive = [r.level for r in runs if not r.dead]
+    """Every line choice, played row by row on the distinct states the runs are in (many
+    choices end alike), with how many choices lead to each."""
+    states = {state(Run(hero)): 1}
+    for row in rows:
+        after = {}
+        for key, count in states.items():
+            for items in options(row):
+                run = from_state(hero, key)
+                for item in items:
+                    run.meet(item)
+                if not run.dead:
+                    after[state(run)] = after.get(state(run), 0) + count
+        states = after
+    paths = 1
+    for row in rows:
+        paths *= len(options(row))
+    levels = [level for level, _, _ in states]
     g = greedy(rows, hero)
-    return {"best": max(alive), "worst": min(alive), "greedy": None if g.dead else g.level,
-            "paths": len(runs), "lost": len(runs) - len(alive), "levels": alive}
+    return {"best": max(levels), "worst": min(levels), "greedy": None if g.dead else g.level,
+            "paths": paths, "lost": paths - sum(states.values())}
 
 
 # --- Object entries ---------------------------------------------------------
@@ -316,7 +348,7 @@ class Builder:
                 self.place(row[1], None, z, 2 * HALF_WIDTH)
             else:
                 for lane, item in zip("LR", row):
-                    self.place(item, lane, z, HALF_WIDTH)
+                    self.place(item, lane, z, GATE_WIDTH if item and gate(item) else HALF_WIDTH)
         ground = self.ground(fight + 10)
         base = self.ground_y(fight)
         track_length = fight + 10
@@ -434,11 +466,11 @@ def main():
         entry, fight = Builder(spec).build()
         lines = [spec["about"],
                  "Difficulty %d; built for %s; arena at z %g." % (spec["difficulty"], ", ".join(spec["tags"]), fight),
-                 "Arrival levels over every lane choice (the last boss is level %d, a good run needs %d):"
+                 "Arrival levels over every line choice (the last boss is level %d, a good run needs %d):"
                  % (last, int(last * MARGIN + 0.999))]
         for hero in spec["tags"]:
             a = arithmetic(spec["rows"], hero)
-            lines.append("  %s: best %d, greedy %s, worst %d; %d of %d lane choices end on the track (water, a saw or a wall in the way)."
+            lines.append("  %s: best %d, greedy %s, worst %d; %d of %d line choices end on the track (water, a saw or a wall in the way)."
                          % (hero, a["best"], a["greedy"], a["worst"], a["lost"], a["paths"]))
             if a["greedy"] is None or min(a["best"], a["greedy"]) < last * MARGIN:
                 print("%s: %s arrives too low (best %s, greedy %s)" % (spec["name"], hero, a["best"], a["greedy"]))

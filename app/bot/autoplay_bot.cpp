@@ -10,9 +10,9 @@
 #include "core/game.h"
 #include "core/map.h"
 #include "core/qz_behaviour.h"
+#include "core/required.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/collider.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -45,6 +45,8 @@ constexpr long kWinMenuPatience = 240;
 constexpr long kStuckFrames = 20000;
 // Room kept from the ground's edges, in scene units.
 constexpr float kEdgeMargin = 1.0f;
+// How far under the runner's feet at the start a floor may lie and still be the track's ground.
+constexpr float kFloorDepth = 2.0f;
 // The transition bubble counts as closed below this scale.
 constexpr float kBubbleClosed = 0.01f;
 // Where taps on the power bar land: the middle of the screen, a little up, away from buttons.
@@ -54,21 +56,23 @@ bool OnScreen(const Button* button) {
     return button != nullptr && button->Owner().ActiveInHierarchy() && button->AcceptsPointers();
 }
 
-// The x range of the ground the map shows: where every piece of its ground is.
+// The x range of the ground the runner runs on: every solid floor of the map
+// whose top lies at or a little under the runner's feet at the start (not the
+// side rails, walls or platforms that stand higher), joined across holes.
 void GroundEdges(Map& map, float& left, float& right) {
-    left = -std::numeric_limits<float>::max();
-    right = std::numeric_limits<float>::max();
-    bool any = false;
-    for (const Ref<MeshRenderer>& ground : map.meshrends) {
-        const MeshRenderer* renderer = ground.Get();
-        const Collider* floor = renderer != nullptr ? renderer->Owner().GetComponent<Collider>() : nullptr;
-        if (floor == nullptr) continue;
+    const float feet = Required(map.playerStartPos, "map.playerStartPos").Position().y;
+    std::vector<Collider*> colliders;
+    map.Owner().GetComponentsInChildren<Collider>(colliders, true);
+    left = std::numeric_limits<float>::max();
+    right = -std::numeric_limits<float>::max();
+    for (const Collider* floor : colliders) {
+        if (floor->IsTrigger()) continue;
         const Bounds box = floor->WorldBounds();
-        left = std::max(left, box.min.x + kEdgeMargin);
-        right = std::min(right, box.max.x - kEdgeMargin);
-        any = true;
+        if (box.max.y > feet || box.max.y < feet - kFloorDepth) continue;
+        left = std::min(left, box.min.x + kEdgeMargin);
+        right = std::max(right, box.max.x - kEdgeMargin);
     }
-    if (!any || left > right) left = right = 0;
+    if (left > right) left = right = 0;
 }
 
 }  // namespace
@@ -189,7 +193,10 @@ void AutoplayBot::StartAttempt(Game& game) {
 void AutoplayBot::OnPlaying(Scene& scene, Game& game) {
     Character& runner = *QZBehaviour::PLAYER->character;
     Map& map = *game.map;
-    if (attempt_.arenaLevel == 0 && map.fightBox->isTriggered()) attempt_.arenaLevel = runner.characterLevel;
+    if (!attempt_.reachedArena && map.fightBox->isTriggered()) {
+        attempt_.reachedArena = true;
+        attempt_.arenaLevel = runner.characterLevel;
+    }
 
     const PowerBar& bar = *game.menuGame->powerBar;
     const SceneObject* barShown = game.menuGame->powerBarGm.Get();
@@ -218,7 +225,7 @@ void AutoplayBot::OnPlaying(Scene& scene, Game& game) {
 
     if (--planCountdown_ <= 0) {
         planCountdown_ = kPlanEvery;
-        const std::vector<Sighting>& seen = view_.Look(at.z);
+        const std::vector<Sighting>& seen = view_.Look(at);
         // After the fight the end portals are the way on: the nearer one.
         const Sighting* portal = nullptr;
         for (const Sighting& s : seen) {

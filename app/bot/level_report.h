@@ -2,6 +2,7 @@
 // LevelRecord: what one attempt at a level came to, and the line the bot
 // prints for it:
 //   level 3  map Map1  hero HeroHulk  arena 42  boss 18  won  gems 37  frames 2410
+// ("arena none" when the run ended on the track).
 
 #include <string>
 
@@ -13,7 +14,8 @@ struct LevelRecord {
     int level = 0;           // the level number played
     std::string map;         // the map template's name
     HeroType hero = HeroType::HeroGhost;
-    int arenaLevel = 0;      // the runner's level on entering the arena (0: never got there)
+    bool reachedArena = false;
+    int arenaLevel = 0;      // the runner's level on entering the arena; levels can be 0 or below
     int bossLevel = 0;       // the level shown on the boss
     std::string bossName;    // the boss's name key
     bool won = false;

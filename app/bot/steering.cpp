@@ -29,12 +29,16 @@ void Steer(BotFinger& finger, Vec2 screen, float x, float yawDegrees, float targ
     const float wanted = std::clamp(std::atan2(targetX - x, kAimDistance) * kDegrees, -kMaxHeading, kMaxHeading);
     const float pixels = (wanted - yawDegrees) / std::max(sensitivity, 1e-3f);
     if (std::abs(pixels) < kDeadPixels) return;
-    const Vec2 to = finger.Position() + Vec2{pixels, 0};
-    if (std::abs(to.x - rest.x) > kReach * screen.x) {
+    // A turn wider than the finger can slide goes as far as it can; the rest
+    // follows after the finger has lifted and touched down in the middle again.
+    const Vec2 from = finger.Position();
+    const float limit = kReach * screen.x;
+    const float toX = std::clamp(from.x + pixels, rest.x - limit, rest.x + limit);
+    if (std::abs(toX - from.x) < kDeadPixels) {
         finger.Release();
         return;
     }
-    finger.MoveTo(to);
+    finger.MoveTo({toX, from.y});
 }
 
 }  // namespace evo

@@ -3,8 +3,9 @@
 // The finger stays on the screen and slides sideways; a slide of dx pixels
 // turns the runner by dx times the player's sensitivity (degrees per pixel).
 // The heading aimed for grows with the distance to the lane, up to a limit,
-// so the runner swings over and straightens out as it arrives. When the finger
-// nears the edge of the screen it lifts and touches down again in the middle.
+// so the runner swings over and straightens out as it arrives. A slide stops
+// short of the screen's edge; a finger held there lifts and touches down again
+// in the middle, so a wide turn is made of several slides.
 
 #include "engine/core/math.h"
 

@@ -71,14 +71,15 @@ void TrackView::Watch(Map& map) {
     sightings_.reserve(things_.size());
 }
 
-const std::vector<Sighting>& TrackView::Look(float runnerZ) {
+const std::vector<Sighting>& TrackView::Look(Vec3 runner) {
     sightings_.clear();
     for (const Thing& thing : things_) {
         const Collider* volume = thing.volume.Get();
         // Gone from the screen: taken, smashed, passed or never raised.
         if (volume == nullptr || !volume->IsLive()) continue;
         const Bounds box = volume->WorldBounds();
-        if (box.max.z < runnerZ - kBehind || box.min.z > runnerZ + kViewDistance) continue;
+        if (box.max.z < runner.z - kBehind || box.min.z > runner.z + kViewDistance) continue;
+        if (box.max.y < runner.y - kBelowSight) continue;
         Sighting seen{thing.kind, box.min.x, box.max.x, box.min.z, box.max.z};
         if (const Portal* portal = thing.portal.Get()) {
             if (thing.kind == SightKind::Gate) {

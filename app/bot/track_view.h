@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/shared_types.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "track/level_portal_type.h"
 
@@ -56,11 +57,14 @@ public:
     static constexpr float kViewDistance = 45;
     // Things just behind the runner's centre still touch it.
     static constexpr float kBehind = 1.5f;
+    // What lies lower than this under the runner's feet is out of sight below
+    // the ground (the pit that catches a fall off the track), not on the track.
+    static constexpr float kBelowSight = 3;
 
     // Lists the things of `map` (a new level). Replaces what was watched before.
     void Watch(Map& map);
-    // The things in view ahead of a runner at depth `runnerZ`, nearest first.
-    const std::vector<Sighting>& Look(float runnerZ);
+    // The things in view ahead of a runner standing at `runner`, nearest first.
+    const std::vector<Sighting>& Look(Vec3 runner);
 
 private:
     struct Thing {

@@ -101,9 +101,14 @@ TEST_F(GoodBot, WinsEveryLevelMeetsTheBossesInOrderAndUnlocksTheHeroesInOrder) {
         SCOPED_TRACE(LevelLine(records[i]));
         EXPECT_TRUE(records[i].won);
         EXPECT_EQ(records[i].level, static_cast<int>(i) + 1);
+        EXPECT_TRUE(records[i].reachedArena);
         EXPECT_GE(records[i].arenaLevel, records[i].bossLevel);
         if (i < bossOrder.size()) {
             EXPECT_EQ(records[i].bossName, bossOrder[i]);
+        }
+        // The beaten boss is knocked through a wall of the arena, which pays out gems.
+        if (i > 0) {
+            EXPECT_GT(records[i].gems, records[i - 1].gems);
         }
     }
     EXPECT_EQ(unlocked, unlockOrder) << run.lines.str();
@@ -119,7 +124,7 @@ TEST(PoorBot, LosesAtABossAndRetriesTheSameLevel) {
     const std::vector<LevelRecord>& records = run.bot->Records();
     ASSERT_GE(records.size(), 2u) << run.lines.str();
     EXPECT_FALSE(records[0].won);
-    EXPECT_GT(records[0].arenaLevel, 0) << "the runner never reached the arena";
+    EXPECT_TRUE(records[0].reachedArena) << "the run ended on the track";
     EXPECT_LT(records[0].arenaLevel, records[0].bossLevel);
     // The retry plays the same level again, on a fresh map copy.
     EXPECT_EQ(records[1].level, records[0].level);
