@@ -42,12 +42,15 @@ int main() {
 
     std::vector<double> frameMicros;
     frameMicros.reserve(kFrameLimit);
-    long steadyFrames = 0, allocFrames = 0;
+    long steadyFrames = 0, allocFrames = 0, spawnAllocFrames = 0;
     std::uint64_t steadyAllocs = 0;
     double firstFrameMs = 0;
     evo::States lastState = evo::States::None;
     const evo::Object* lastMap = nullptr;
+    // The map copy sets itself up on its own first frame, the one after the rebuild.
+    bool mapSettingUp = false;
     for (long frame = 0; frame < kFrameLimit && !bot.Done(); ++frame) {
+        const std::size_t objectsBefore = rig.scene->ObjectCount();
         const std::uint64_t allocsBefore = evo::bench::AllocationCount();
         const auto t0 = Clock::now();
         rig.scene->Tick(evo::test::MainSceneRig::kFrame);
@@ -57,13 +60,18 @@ int main() {
         if (frame == 0) firstFrameMs = std::chrono::duration<double, std::milli>(t1 - start).count();
         const evo::Game& game = rig.TheGame();
         const evo::Object* map = game.map.Get();
-        const bool rebuild = frame == 0 || game.state() != lastState || map != lastMap;
+        const bool mapChanged = map != lastMap;
+        const bool rebuild = frame == 0 || game.state() != lastState || mapChanged || mapSettingUp;
+        mapSettingUp = mapChanged;
         lastState = game.state();
         lastMap = map;
         if (rebuild) continue;
         ++steadyFrames;
         steadyAllocs += allocs;
-        if (allocs > 0) ++allocFrames;
+        if (allocs == 0) continue;
+        ++allocFrames;
+        // Effects, floating texts and fragments are objects made from templates.
+        if (rig.scene->ObjectCount() != objectsBefore) ++spawnAllocFrames;
     }
     std::vector<double> sorted = frameMicros;
     std::sort(sorted.begin(), sorted.end());
@@ -80,6 +88,7 @@ int main() {
     std::printf("allocations per frame     %.3f outside rebuilds, in %ld of %ld frames (target 0)\n",
                 steadyFrames > 0 ? static_cast<double>(steadyAllocs) / static_cast<double>(steadyFrames) : 0.0,
                 allocFrames, steadyFrames);
+    std::printf("  of which spawn objects  %ld frames (effects, floating texts, fragments)\n", spawnAllocFrames);
     std::printf("load scene and templates  %.1f ms\n", loadMs);
     std::printf("start to first frame      %.1f ms (target <= 100)\n", firstFrameMs);
     std::printf("peak memory (RSS)         %.1f MB (target <= 64)\n", static_cast<double>(usage.ru_maxrss) / 1024.0);

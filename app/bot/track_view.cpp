@@ -60,9 +60,9 @@ bool ReadGateLabel(std::string_view label, LevelPortalType& op, int& value) {
 
 void TrackView::Watch(Map& map) {
     things_.clear();
-    std::vector<Collider*> colliders;
-    map.Owner().GetComponentsInChildren<Collider>(colliders, true);
-    for (Collider* collider : colliders) {
+    colliders_.clear();
+    map.Owner().GetComponentsInChildren<Collider>(colliders_, true);
+    for (Collider* collider : colliders_) {
         SightKind kind;
         if (!Classify(collider->Owner(), kind)) continue;
         things_.push_back({kind, collider, collider->Owner().GetComponent<Portal>()});

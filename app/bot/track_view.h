@@ -73,6 +73,8 @@ private:
         Ref<Portal> portal;  // gates and end portals: what the label or logo shows
     };
 
+    // Kept between levels so that watching a new map allocates nothing once warm.
+    std::vector<Collider*> colliders_;
     std::vector<Thing> things_;
     std::vector<Sighting> sightings_;
 };

@@ -8,6 +8,14 @@ namespace evo {
 
 namespace {
 bool ByOrder(const Component* a, const Component* b) { return a->ExecutionOrder() < b->ExecutionOrder(); }
+
+// A stable sort by execution order that needs no buffer (std::stable_sort takes
+// one from the heap); the lists are short or already mostly in order.
+void SortByExecutionOrder(std::vector<Component*>& components) {
+    for (auto it = components.begin(); it != components.end(); ++it) {
+        std::rotate(std::upper_bound(components.begin(), it, *it, ByOrder), it, it + 1);
+    }
+}
 }  // namespace
 
 Scene::Scene() {
@@ -103,20 +111,38 @@ void Scene::EndBuild() {
     for (SceneObject* object : built) object->constructing_ = false;
     // Creation order puts parents before children, so one pass settles activity.
     for (SceneObject* object : built) ComputeActive(*object);
-    std::vector<Component*> components;
+    CreationList& list = CurrentCreationList();
     for (SceneObject* object : built) {
-        for (const auto& c : object->components_) components.push_back(c.get());
+        for (const auto& c : object->components_) list.components.push_back(c.get());
     }
-    RunCreationSteps(components);
+    RunCreationSteps(list);
 }
 
-void Scene::RunCreationSteps(std::vector<Component*>& components) {
-    std::stable_sort(components.begin(), components.end(), ByOrder);
-    std::vector<ObjectHandle> handles;
-    handles.reserve(components.size());
-    for (Component* c : components) handles.push_back(c->Handle());
+class Scene::CreationNesting {
+public:
+    explicit CreationNesting(std::size_t& depth) : depth_(depth) { ++depth_; }
+    ~CreationNesting() { --depth_; }
+    CreationNesting(const CreationNesting&) = delete;
+    CreationNesting& operator=(const CreationNesting&) = delete;
+
+private:
+    std::size_t& depth_;
+};
+
+Scene::CreationList& Scene::CurrentCreationList() {
+    if (creationLists_.size() == creationDepth_) creationLists_.emplace_back();
+    CreationList& list = creationLists_[creationDepth_];
+    list.components.clear();
+    list.handles.clear();
+    return list;
+}
+
+void Scene::RunCreationSteps(CreationList& list) {
+    const CreationNesting nesting(creationDepth_);
+    SortByExecutionOrder(list.components);
+    for (Component* c : list.components) list.handles.push_back(c->Handle());
     // Hooks may destroy or deactivate what comes later: look each one up again.
-    for (ObjectHandle handle : handles) {
+    for (ObjectHandle handle : list.handles) {
         if (auto* c = static_cast<Component*>(ObjectRegistry::Get().Resolve(handle))) RefreshComponent(*c);
     }
 }
@@ -140,9 +166,9 @@ void Scene::RefreshLiveness(SceneObject& root) {
         }
     };
     Walk::Run(*this, root);
-    std::vector<Component*> components;
-    CollectComponents(root, components);
-    RunCreationSteps(components);
+    CreationList& list = CurrentCreationList();
+    CollectComponents(root, list.components);
+    RunCreationSteps(list);
 }
 
 void Scene::RefreshComponent(Component& c) {

@@ -19,6 +19,7 @@
 // walked over a snapshot; a script made during a phase is not ticked in it.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -167,7 +168,16 @@ private:
     void FreeComponent(Component& component);
     void DisableForFree(SceneObject& object);
     void DestroyHooksForFree(SceneObject& object);
-    void RunCreationSteps(std::vector<Component*>& components);
+    // The components whose creation and liveness steps one settling runs, and their handles.
+    struct CreationList {
+        std::vector<Component*> components;
+        std::vector<ObjectHandle> handles;
+    };
+    // Counts one level of settling in; a creation step may settle objects in turn.
+    class CreationNesting;
+    // The empty list of the current nesting level, kept from earlier frames.
+    CreationList& CurrentCreationList();
+    void RunCreationSteps(CreationList& list);
     void CollectComponents(SceneObject& object, std::vector<Component*>& out) const;
     void Detach(SceneObject& object);
     void Attach(SceneObject& object, SceneObject* parent, std::size_t index);
@@ -186,6 +196,10 @@ private:
     std::vector<ObjectHandle> destroyComponentQueue_;
     std::vector<std::vector<SceneObject*>> builds_;
     std::vector<Component*> scratch_;
+    // One list per nesting level, so activating objects in a frame allocates
+    // nothing once warm; a deque, so a deeper level never moves a shallower one.
+    std::deque<CreationList> creationLists_;
+    std::size_t creationDepth_ = 0;
     std::unordered_set<std::string> reported_;
     TimerQueue::Runner timerRunner_;
     std::uint64_t sequence_ = 0;
