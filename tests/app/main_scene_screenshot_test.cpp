@@ -1,0 +1,254 @@
+// Screenshots of the real main scene, drawn offscreen by the game's renderer at
+// the phone window size: the home screen, then a frame in the middle of a run
+// reached by clicking play and steering a little. Each picture is checked by
+// regions that the layout gives (the menus' rect transforms, the canvas scaling,
+// the camera's projection of the runner's badge), never against a whole image.
+// The pictures are written beside this test's binary for people to look at.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/engine_systems.h"
+#include "app/type_setup.h"
+#include "core/game.h"
+#include "core/map_instantiation.h"
+#include "engine/backend/gles3/gles3_renderer.h"
+#include "engine/backend/gles3/offscreen_target.h"
+#include "engine/backend/gles3/png_writer.h"
+#include "engine/backend/glfw/glfw_window.h"
+#include "engine/content/resources.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_pointer_source.h"
+#include "engine/net/fake_web_client.h"
+#include "engine/platform/log.h"
+#include "engine/platform/platform_services.h"
+#include "engine/platform/test_platform.h"
+#include "engine/prefs/memory_store.h"
+#include "engine/render/camera.h"
+#include "engine/services/simulated_services.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text_label.h"
+#include "kit/core/kit_settings.h"
+#include "progression/data_manager.h"
+#include "tests/core/scoped_preferences.h"
+
+namespace evo::test {
+namespace {
+
+constexpr const char* kContentDir = EVO_SOURCE_DIR "/content";
+constexpr int kWidth = 540, kHeight = 1170;
+constexpr Vec2 kScreen{kWidth, kHeight};
+constexpr float kFrame = 1 / 60.f;
+constexpr std::uint64_t kSeed = 20240605;
+// Start-up plus the first Home entry and the map copy's own set-up.
+constexpr int kStartFrames = 10;
+// Enough frames for a click to reach its handler and the state to settle.
+constexpr int kSettleFrames = 5;
+// A short sideways drag, then two seconds of running.
+constexpr float kSteerPixels = 80;
+constexpr int kRunFrames = 120;
+// Pixels kept clear of a rectangle's edges, where colours blend into the neighbours.
+constexpr float kInset = 5;
+// How far an anti-aliased glyph pixel may be from its label's colour to count as ink.
+constexpr float kInkTolerance = 0.25f;
+
+// An RGB colour read back from the picture.
+struct Pixel {
+    float r, g, b;
+};
+
+class MainSceneScreenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        window_ = GlfwWindow::Open({kWidth, kHeight, "test", false, false, false}, error);
+        if (!window_) GTEST_SKIP() << "no display for GL tests (" << error << "); install xvfb with tools/setup.sh";
+        target_ = std::make_unique<OffscreenTarget>(kWidth, kHeight);
+        renderer_ = std::make_unique<Gles3Renderer>(EVO_SOURCE_DIR "/content/Fonts");
+
+        GameRandom().Seed(kSeed);
+        SetPlatform(platform_.Services());
+        KitSettings::Get().Configure(kContentDir, [](const char*) -> const char* { return nullptr; }, {});
+        RegisterAllTypes();
+        InstantiateMapsFromContent();
+        scene_ = std::make_unique<Scene>();
+        AddEngineSystems(*scene_, kContentDir, web_, services_.Set());
+        input_ = scene_->FindSystem<InputSystem>();
+        input_->SetScreenSize(kScreen);
+        pointer_ = static_cast<ScriptedPointerSource*>(input_->Source());
+        Resources::Of(*scene_).LoadScene("Scenes/Main");
+        Tick(kStartFrames);
+    }
+    void TearDown() override {
+        scene_.reset();
+        SetMapInstantiator({});
+        ResetPlatform();
+        KitSettings::Get().Clear();
+        renderer_.reset();
+        target_.reset();
+        window_.reset();
+    }
+
+    void Tick(int frames = 1) {
+        for (int i = 0; i < frames; ++i) scene_->Tick(kFrame);
+    }
+    void PlayPointer() {
+        while (pointer_->PendingFrames() > 0) Tick();
+    }
+    template <class T>
+    T& Get(const std::string& path) const {
+        SceneObject* object = scene_->Find(path);
+        if (object == nullptr) throw std::runtime_error("no object '" + path + "' in the main scene");
+        T* component = object->GetComponent<T>();
+        if (component == nullptr) throw std::runtime_error("no " + std::string(T::kTypeName) + " on '" + path + "'");
+        return *component;
+    }
+    Game& TheGame() const { return Get<Game>("Game"); }
+
+    // Draws the scene as evorun's screenshot does, keeps the picture and writes it as `name`.
+    void Shoot(const std::string& name) {
+        target_->Bind();
+        renderer_->Draw(*scene_, kScreen);
+        pixels_ = ReadPixels(kWidth, kHeight);
+        const std::string path = std::string(EVO_SHOT_DIR "/") + name;
+        EXPECT_TRUE(WritePng(path, kWidth, kHeight, pixels_)) << path;
+    }
+    // The colour at screen pixel `p` (origin bottom-left, as the layout counts).
+    Pixel At(Vec2 p) const {
+        const int x = std::clamp(static_cast<int>(p.x), 0, kWidth - 1);
+        const int y = std::clamp(kHeight - 1 - static_cast<int>(p.y), 0, kHeight - 1);
+        const std::uint8_t* px = &pixels_[(static_cast<std::size_t>(y) * kWidth + x) * 4];
+        return {px[0] / 255.f, px[1] / 255.f, px[2] / 255.f};
+    }
+    static bool Near(const Pixel& got, const Color& want, float tolerance = 0.03f) {
+        return std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+               std::abs(got.b - want.b) <= tolerance;
+    }
+    // Pixels of `r` within `tolerance` of `want`.
+    int CountNear(const Rect& r, const Color& want, float tolerance) const {
+        int count = 0;
+        for (float y = r.min.y; y < r.Max().y; ++y) {
+            for (float x = r.min.x; x < r.Max().x; ++x) count += Near(At({x, y}), want, tolerance) ? 1 : 0;
+        }
+        return count;
+    }
+    // Distinct colours over a sparse sample of the whole picture.
+    std::size_t DistinctColours() const {
+        std::set<std::uint32_t> colours;
+        for (std::size_t i = 0; i < pixels_.size(); i += 4 * 97) {
+            colours.insert(pixels_[i] << 16 | pixels_[i + 1] << 8 | pixels_[i + 2]);
+        }
+        return colours.size();
+    }
+    static Rect ScreenRectOf(const Component& c) {
+        return c.Owner().GetComponent<RectTransform>()->ScreenRect(kScreen);
+    }
+    static Rect Inset(const Rect& r, float by) { return {r.min + Vec2{by, by}, r.size - Vec2{2 * by, 2 * by}}; }
+    // The screen rectangle around a world-space element, through the main camera.
+    static Rect ProjectedRectOf(const Component& c) {
+        const Camera& camera = *Camera::Main();
+        Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+        for (const Vec3& corner : c.Owner().GetComponent<RectTransform>()->WorldCorners(kScreen)) {
+            const Vec3 v = camera.WorldToViewportPoint(corner, kScreen.x / kScreen.y);
+            const Vec2 p{v.x * kScreen.x, v.y * kScreen.y};
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        return {lo, hi - lo};
+    }
+    // An image drawn where its rect transform is: its colour (times its button's
+    // tint) at the four inset corners, where no label ink reaches.
+    void ExpectImageAt(const Image& image, const Rect& where, const Color& tint = Color::White()) const {
+        const Color c = image.GetColor();
+        const Color want{c.r * tint.r, c.g * tint.g, c.b * tint.b, 1};
+        const Rect in = Inset(where, kInset);
+        for (const Vec2 p : {in.min, in.Max(), Vec2{in.min.x, in.Max().y}, Vec2{in.Max().x, in.min.y}}) {
+            const Pixel got = At(p);
+            EXPECT_TRUE(Near(got, want)) << image.Owner().Path() << " at (" << p.x << ", " << p.y << ") is (" << got.r
+                                         << ", " << got.g << ", " << got.b << "), not its colour";
+        }
+    }
+    // A label's ink: at least `atLeast` pixels of its colour inside `where`.
+    void ExpectInk(const TextGraphic& label, const Rect& where, int atLeast) const {
+        EXPECT_GE(CountNear(where, label.GetColor(), kInkTolerance), atLeast)
+            << "too little ink of '" << label.GetText() << "' in " << label.Owner().Path();
+    }
+
+    // Declared first: the store outlives the scene that writes to it.
+    MemoryStore store_;
+    ScopedPreferences usingStore_{store_};
+    LogCapture log_;
+    TestPlatform platform_;
+    FakeWebClient web_;
+    SimulatedServices services_;
+    std::unique_ptr<GlfwWindow> window_;
+    std::unique_ptr<OffscreenTarget> target_;
+    std::unique_ptr<Gles3Renderer> renderer_;
+    std::unique_ptr<Scene> scene_;
+    InputSystem* input_ = nullptr;
+    ScriptedPointerSource* pointer_ = nullptr;
+    std::vector<std::uint8_t> pixels_;
+};
+
+TEST_F(MainSceneScreenshot, TheHomeScreenAndARunAreDrawnWhereTheLayoutPutsThem) {
+    ASSERT_EQ(TheGame().state(), States::Home) << log_.Text();
+
+    Shoot("home.png");
+    EXPECT_GT(DistinctColours(), 20u) << "the home screen is blank";
+    const Button& play = Get<Button>("Canvas/MenuHome/Play");
+    ASSERT_TRUE(play.Owner().ActiveInHierarchy());
+    ExpectImageAt(Get<Image>("Canvas/MenuHome/Play"), ScreenRectOf(play), play.Tint());
+    const TextGraphic& playLabel = Get<TextGraphic>("Canvas/MenuHome/Play/Label");
+    ExpectInk(playLabel, ScreenRectOf(playLabel), 300);
+    ExpectImageAt(Get<Image>("Canvas/MenuHome/LevelBadge"), ScreenRectOf(Get<Image>("Canvas/MenuHome/LevelBadge")));
+    const TextLabel& level = Get<TextLabel>("Canvas/MenuHome/LevelBadge/Label");
+    EXPECT_EQ(level.GetText(), "LEVEL " + std::to_string(QZBehaviour::DATAMANAGER->GetLevel()));
+    ExpectInk(level, ScreenRectOf(level), 200);
+
+    pointer_->Tap(ScreenRectOf(play).Center());
+    PlayPointer();
+    Tick(kSettleFrames);
+    ASSERT_EQ(TheGame().state(), States::Playing) << log_.Text();
+    const Vec2 middle = kScreen * 0.5f;
+    pointer_->Press(middle);
+    pointer_->DragTo(middle + Vec2{kSteerPixels, 0}, 10);
+    pointer_->Release();
+    PlayPointer();
+    Tick(kRunFrames);
+    ASSERT_EQ(TheGame().state(), States::Playing) << "the run ended before its middle; " << log_.Text();
+
+    Shoot("run.png");
+    EXPECT_GT(DistinctColours(), 20u) << "the run is blank";
+    // The gem counter: its icon, and the count's ink right-aligned in its rectangle.
+    const Image& gemIcon = Get<Image>("Canvas/MenuGame/Gems/Icon");
+    ExpectImageAt(gemIcon, ScreenRectOf(gemIcon));
+    const TextLabel& gems = Get<TextLabel>("Canvas/MenuGame/Gems/Count");
+    ExpectInk(gems, ScreenRectOf(gems), 30);
+    const Rect count = ScreenRectOf(gems);
+    const Rect countRight{{count.Center().x, count.min.y}, {count.size.x / 2, count.size.y}};
+    EXPECT_GE(CountNear(countRight, gems.GetColor(), kInkTolerance), CountNear(count, gems.GetColor(), kInkTolerance) * 9 / 10)
+        << "the gem count is not right-aligned";
+    // The runner's badge, a world-space canvas above the runner.
+    const Image& badge = Get<Image>("Runner/Badge");
+    const Rect badgeOnScreen = ProjectedRectOf(badge);
+    ASSERT_GT(badgeOnScreen.size.x, 2 * kInset + 4) << "the runner's badge is too small to see";
+    ASSERT_TRUE(Rect({0, 0}, kScreen).Contains(badgeOnScreen.Center())) << "the runner's badge is off screen";
+    ExpectImageAt(badge, badgeOnScreen);
+    const TextLabel& badgeLabel = Get<TextLabel>("Runner/Badge/Label");
+    ExpectInk(badgeLabel, ProjectedRectOf(badgeLabel), 100);
+    EXPECT_EQ(scene_->UncaughtErrorCount(), 0) << log_.Text();
+}
+
+}  // namespace
+}  // namespace evo::test
