@@ -14,6 +14,7 @@
 // Posed limbs are drawn where their animator's state puts them (PoseOverrides).
 // Without a main camera only the screen-space UI is drawn.
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -63,11 +64,14 @@ public:
 
 private:
     void DrawMeshes(const Scene& scene, RenderSystem& render, const Mat4& view, const Mat4& viewProjection);
+    // The mesh variant for `shading`, sampling the main texture when `textured`.
+    const GlProgram& MeshProgram(Shading shading, bool textured) const;
     void DrawQuads(const QuadBatch& batch, const Mat4& viewProjection, bool depthTest);
     void ApplyBlend(const BlendState& blend);
 
     std::unique_ptr<FontAtlas> atlas_;
-    std::unique_ptr<GlProgram> meshProgram_;
+    // One mesh program per shading and texturing (see shader_sources.h).
+    std::array<std::unique_ptr<GlProgram>, 8> meshPrograms_;
     std::unique_ptr<GlProgram> quadProgram_;
     std::unique_ptr<GpuTextureCache> textures_;
     std::unique_ptr<GpuMeshCache> meshes_;
