@@ -190,6 +190,10 @@ void Gles3Renderer::DrawMeshes(const Scene& scene, RenderSystem& render, const M
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+    // Meshes are wound counter-clockwise seen from outside; the left-handed view
+    // shows them clockwise on screen, and a mirroring transform turns them back.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, repeatSampler_);
     const GlProgram* current = nullptr;
@@ -202,11 +206,14 @@ void Gles3Renderer::DrawMeshes(const Scene& scene, RenderSystem& render, const M
             uniforms.Apply(program);
         }
         ApplyBlend(batch.blend);
+        glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
         if (textured) glBindTexture(GL_TEXTURE_2D, textures_->Get(batch.texture, textures_->White()));
         const GLsizei indices = meshes_->Bind(*batch.mesh, batch.first * sizeof(MeshInstance));
         glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.count));
         ++stats_.drawCalls;
     }
+    // Quads (billboards, badges, UI) are seen from either side.
+    glDisable(GL_CULL_FACE);
 }
 
 const GlProgram& Gles3Renderer::MeshProgram(Shading shading, bool textured) const {

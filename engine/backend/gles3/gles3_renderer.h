@@ -6,7 +6,8 @@
 //   1. clear to the main camera's background colour;
 //   2. opaque meshes, instanced per batch (see DrawList), lit by the first live
 //      light, the ambient colour and the fog of the render settings;
-//   3. transparent meshes, back to front, blended as their materials say;
+//   3. transparent meshes, back to front, blended as their materials say
+//      (meshes show their outside only: back faces are culled);
 //   4. world quads: sprites, particles, lines, then world-space canvases
 //      (depth tested, not written);
 //   5. screen-space canvases in sort order, then the ad placeholder if asked.

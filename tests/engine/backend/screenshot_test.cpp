@@ -134,6 +134,24 @@ TEST_F(Gles3Test, APressedButtonShowsItsTintAndAHiddenOneIsGone) {
     EXPECT_GT(std::abs(At(button.min + Vec2{6, 6}).b - PresentScene::kButtonBlue.b), 0.2f);
 }
 
+TEST_F(Gles3Test, MeshesShowTheirLitOutsideAlsoThroughAMirroringScale) {
+    PresentScene f(kScreen);
+    f.BuildShowcase();
+    Transform& sphere = f.greenSphere->GetTransform();
+    const Vec3 at = f.camera->WorldToViewportPoint(sphere.Position(), kScreen.x / kScreen.y);
+    const Vec2 centre{at.x * kWidth, at.y * kHeight};
+    f.Step();
+    Shoot(f);
+    const Color outside = At(centre);
+    // The inside of the far half faces away from the light: it would show darker.
+    for (const Vec3 scale : {Vec3{-1.5f, 1.5f, 1.5f}, Vec3{1.5f, -1.5f, -1.5f}, Vec3{1.5f, 1.5f, -1.5f}}) {
+        sphere.SetLocalScale(scale);
+        f.Step();
+        Shoot(f);
+        ExpectNear(At(centre), outside);
+    }
+}
+
 TEST_F(Gles3Test, AMapDrawsInAtMostAHundredCallsAndUploadsEachMeshOnce) {
     PresentScene f(kScreen);
     f.BuildMap(400);
