@@ -15,48 +15,25 @@
 #include <string>
 #include <vector>
 
-#include "app/engine_systems.h"
-#include "app/type_setup.h"
 #include "core/game.h"
-#include "core/map_instantiation.h"
 #include "engine/backend/gles3/gles3_renderer.h"
 #include "engine/backend/gles3/offscreen_target.h"
 #include "engine/backend/gles3/png_writer.h"
 #include "engine/backend/glfw/glfw_window.h"
-#include "engine/content/resources.h"
-#include "engine/core/random.h"
-#include "engine/core/scene.h"
-#include "engine/input/input_system.h"
-#include "engine/input/scripted_pointer_source.h"
-#include "engine/net/fake_web_client.h"
-#include "engine/platform/log.h"
-#include "engine/platform/platform_services.h"
-#include "engine/platform/test_platform.h"
-#include "engine/prefs/memory_store.h"
 #include "engine/render/camera.h"
-#include "engine/services/simulated_services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
-#include "kit/core/kit_settings.h"
 #include "progression/data_manager.h"
-#include "tests/core/scoped_preferences.h"
+#include "tests/app/main_scene_rig.h"
 
 namespace evo::test {
 namespace {
 
-constexpr const char* kContentDir = EVO_SOURCE_DIR "/content";
 constexpr int kWidth = 540, kHeight = 1170;
 constexpr Vec2 kScreen{kWidth, kHeight};
-constexpr float kFrame = 1 / 60.f;
-constexpr std::uint64_t kSeed = 20240605;
-// Start-up plus the first Home entry and the map copy's own set-up.
-constexpr int kStartFrames = 10;
-// Enough frames for a click to reach its handler and the state to settle.
-constexpr int kSettleFrames = 5;
-// A short sideways drag, then two seconds of running.
-constexpr float kSteerPixels = 80;
+// Two seconds of running after the start.
 constexpr int kRunFrames = 120;
 // Pixels kept clear of a rectangle's edges, where colours blend into the neighbours.
 constexpr float kInset = 5;
@@ -76,50 +53,24 @@ protected:
         if (!window_) GTEST_SKIP() << "no display for GL tests (" << error << "); install xvfb with tools/setup.sh";
         target_ = std::make_unique<OffscreenTarget>(kWidth, kHeight);
         renderer_ = std::make_unique<Gles3Renderer>(EVO_SOURCE_DIR "/content/Fonts");
-
-        GameRandom().Seed(kSeed);
-        SetPlatform(platform_.Services());
-        KitSettings::Get().Configure(kContentDir, [](const char*) -> const char* { return nullptr; }, {});
-        RegisterAllTypes();
-        InstantiateMapsFromContent();
-        scene_ = std::make_unique<Scene>();
-        AddEngineSystems(*scene_, kContentDir, web_, services_.Set());
-        input_ = scene_->FindSystem<InputSystem>();
-        input_->SetScreenSize(kScreen);
-        pointer_ = static_cast<ScriptedPointerSource*>(input_->Source());
-        Resources::Of(*scene_).LoadScene("Scenes/Main");
-        Tick(kStartFrames);
+        rig_ = std::make_unique<MainSceneRig>(kScreen);
     }
     void TearDown() override {
-        scene_.reset();
-        SetMapInstantiator({});
-        ResetPlatform();
-        KitSettings::Get().Clear();
+        rig_.reset();
         renderer_.reset();
         target_.reset();
         window_.reset();
     }
 
-    void Tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) scene_->Tick(kFrame);
-    }
-    void PlayPointer() {
-        while (pointer_->PendingFrames() > 0) Tick();
-    }
     template <class T>
     T& Get(const std::string& path) const {
-        SceneObject* object = scene_->Find(path);
-        if (object == nullptr) throw std::runtime_error("no object '" + path + "' in the main scene");
-        T* component = object->GetComponent<T>();
-        if (component == nullptr) throw std::runtime_error("no " + std::string(T::kTypeName) + " on '" + path + "'");
-        return *component;
+        return rig_->Get<T>(path);
     }
-    Game& TheGame() const { return Get<Game>("Game"); }
 
     // Draws the scene as evorun's screenshot does, keeps the picture and writes it as `name`.
     void Shoot(const std::string& name) {
         target_->Bind();
-        renderer_->Draw(*scene_, kScreen);
+        renderer_->Draw(rig_->GetScene(), kScreen);
         pixels_ = ReadPixels(kWidth, kHeight);
         const std::string path = std::string(EVO_SHOT_DIR "/") + name;
         EXPECT_TRUE(WritePng(path, kWidth, kHeight, pixels_)) << path;
@@ -185,24 +136,15 @@ protected:
             << "too little ink of '" << label.GetText() << "' in " << label.Owner().Path();
     }
 
-    // Declared first: the store outlives the scene that writes to it.
-    MemoryStore store_;
-    ScopedPreferences usingStore_{store_};
-    LogCapture log_;
-    TestPlatform platform_;
-    FakeWebClient web_;
-    SimulatedServices services_;
     std::unique_ptr<GlfwWindow> window_;
     std::unique_ptr<OffscreenTarget> target_;
     std::unique_ptr<Gles3Renderer> renderer_;
-    std::unique_ptr<Scene> scene_;
-    InputSystem* input_ = nullptr;
-    ScriptedPointerSource* pointer_ = nullptr;
+    std::unique_ptr<MainSceneRig> rig_;
     std::vector<std::uint8_t> pixels_;
 };
 
 TEST_F(MainSceneScreenshot, TheHomeScreenAndARunAreDrawnWhereTheLayoutPutsThem) {
-    ASSERT_EQ(TheGame().state(), States::Home) << log_.Text();
+    ASSERT_EQ(rig_->TheGame().state(), States::Home) << rig_->Log().Text();
 
     Shoot("home.png");
     EXPECT_GT(DistinctColours(), 20u) << "the home screen is blank";
@@ -216,17 +158,8 @@ TEST_F(MainSceneScreenshot, TheHomeScreenAndARunAreDrawnWhereTheLayoutPutsThem) 
     EXPECT_EQ(level.GetText(), "LEVEL " + std::to_string(QZBehaviour::DATAMANAGER->GetLevel()));
     ExpectInk(level, ScreenRectOf(level), 200);
 
-    pointer_->Tap(ScreenRectOf(play).Center());
-    PlayPointer();
-    Tick(kSettleFrames);
-    ASSERT_EQ(TheGame().state(), States::Playing) << log_.Text();
-    const Vec2 middle = kScreen * 0.5f;
-    pointer_->Press(middle);
-    pointer_->DragTo(middle + Vec2{kSteerPixels, 0}, 10);
-    pointer_->Release();
-    PlayPointer();
-    Tick(kRunFrames);
-    ASSERT_EQ(TheGame().state(), States::Playing) << "the run ended before its middle; " << log_.Text();
+    rig_->PlayAndSteer(kRunFrames);
+    ASSERT_EQ(rig_->TheGame().state(), States::Playing) << "no run in progress; " << rig_->Log().Text();
 
     Shoot("run.png");
     EXPECT_GT(DistinctColours(), 20u) << "the run is blank";
@@ -247,7 +180,7 @@ TEST_F(MainSceneScreenshot, TheHomeScreenAndARunAreDrawnWhereTheLayoutPutsThem) 
     ExpectImageAt(badge, badgeOnScreen);
     const TextLabel& badgeLabel = Get<TextLabel>("Runner/Badge/Label");
     ExpectInk(badgeLabel, ProjectedRectOf(badgeLabel), 100);
-    EXPECT_EQ(scene_->UncaughtErrorCount(), 0) << log_.Text();
+    EXPECT_EQ(rig_->GetScene().UncaughtErrorCount(), 0) << rig_->Log().Text();
 }
 
 }  // namespace
