@@ -10,16 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <set>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "core/game.h"
-#include "engine/backend/gles3/gles3_renderer.h"
-#include "engine/backend/gles3/offscreen_target.h"
-#include "engine/backend/gles3/png_writer.h"
-#include "engine/backend/glfw/glfw_window.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -27,12 +20,12 @@
 #include "engine/ui/text_label.h"
 #include "progression/data_manager.h"
 #include "tests/app/main_scene_rig.h"
+#include "tests/engine/backend/offscreen_shot.h"
 
 namespace evo::test {
 namespace {
 
-constexpr int kWidth = 540, kHeight = 1170;
-constexpr Vec2 kScreen{kWidth, kHeight};
+constexpr Vec2 kScreen = OffscreenShot::kScreen;
 // Two seconds of running after the start.
 constexpr int kRunFrames = 120;
 // Pixels kept clear of a rectangle's edges, where colours blend into the neighbours.
@@ -40,26 +33,13 @@ constexpr float kInset = 5;
 // How far an anti-aliased glyph pixel may be from its label's colour to count as ink.
 constexpr float kInkTolerance = 0.25f;
 
-// An RGB colour read back from the picture.
-struct Pixel {
-    float r, g, b;
-};
-
 class MainSceneScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        window_ = GlfwWindow::Open({kWidth, kHeight, "test", false, false, false}, error);
-        if (!window_) GTEST_SKIP() << "no display for GL tests (" << error << "); install xvfb with tools/setup.sh";
-        target_ = std::make_unique<OffscreenTarget>(kWidth, kHeight);
-        renderer_ = std::make_unique<Gles3Renderer>(EVO_SOURCE_DIR "/content/Fonts");
+        shot_ = OffscreenShot::Open(error);
+        if (!shot_) GTEST_SKIP() << "no display for GL tests (" << error << "); install xvfb with tools/setup.sh";
         rig_ = std::make_unique<MainSceneRig>(kScreen);
-    }
-    void TearDown() override {
-        rig_.reset();
-        renderer_.reset();
-        target_.reset();
-        window_.reset();
     }
 
     template <class T>
@@ -67,22 +47,14 @@ protected:
         return rig_->Get<T>(path);
     }
 
-    // Draws the scene as evorun's screenshot does, keeps the picture and writes it as `name`.
+    // Draws the scene as evorun's screenshot does and writes the picture as `name`.
     void Shoot(const std::string& name) {
-        target_->Bind();
-        renderer_->Draw(rig_->GetScene(), kScreen);
-        pixels_ = ReadPixels(kWidth, kHeight);
+        shot_->Shoot(rig_->GetScene());
         const std::string path = std::string(EVO_SHOT_DIR "/") + name;
-        EXPECT_TRUE(WritePng(path, kWidth, kHeight, pixels_)) << path;
+        EXPECT_TRUE(shot_->Save(path)) << path;
     }
-    // The colour at screen pixel `p` (origin bottom-left, as the layout counts).
-    Pixel At(Vec2 p) const {
-        const int x = std::clamp(static_cast<int>(p.x), 0, kWidth - 1);
-        const int y = std::clamp(kHeight - 1 - static_cast<int>(p.y), 0, kHeight - 1);
-        const std::uint8_t* px = &pixels_[(static_cast<std::size_t>(y) * kWidth + x) * 4];
-        return {px[0] / 255.f, px[1] / 255.f, px[2] / 255.f};
-    }
-    static bool Near(const Pixel& got, const Color& want, float tolerance = 0.03f) {
+    Color At(Vec2 p) const { return shot_->At(p); }
+    static bool Near(const Color& got, const Color& want, float tolerance = 0.03f) {
         return std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
                std::abs(got.b - want.b) <= tolerance;
     }
@@ -93,14 +65,6 @@ protected:
             for (float x = r.min.x; x < r.Max().x; ++x) count += Near(At({x, y}), want, tolerance) ? 1 : 0;
         }
         return count;
-    }
-    // Distinct colours over a sparse sample of the whole picture.
-    std::size_t DistinctColours() const {
-        std::set<std::uint32_t> colours;
-        for (std::size_t i = 0; i < pixels_.size(); i += 4 * 97) {
-            colours.insert(pixels_[i] << 16 | pixels_[i + 1] << 8 | pixels_[i + 2]);
-        }
-        return colours.size();
     }
     static Rect ScreenRectOf(const Component& c) {
         return c.Owner().GetComponent<RectTransform>()->ScreenRect(kScreen);
@@ -125,7 +89,7 @@ protected:
         const Color want{c.r * tint.r, c.g * tint.g, c.b * tint.b, 1};
         const Rect in = Inset(where, kInset);
         for (const Vec2 p : {in.min, in.Max(), Vec2{in.min.x, in.Max().y}, Vec2{in.Max().x, in.min.y}}) {
-            const Pixel got = At(p);
+            const Color got = At(p);
             EXPECT_TRUE(Near(got, want)) << image.Owner().Path() << " at (" << p.x << ", " << p.y << ") is (" << got.r
                                          << ", " << got.g << ", " << got.b << "), not its colour";
         }
@@ -136,18 +100,16 @@ protected:
             << "too little ink of '" << label.GetText() << "' in " << label.Owner().Path();
     }
 
-    std::unique_ptr<GlfwWindow> window_;
-    std::unique_ptr<OffscreenTarget> target_;
-    std::unique_ptr<Gles3Renderer> renderer_;
+    // The scene goes before the GL context the shot holds.
+    std::unique_ptr<OffscreenShot> shot_;
     std::unique_ptr<MainSceneRig> rig_;
-    std::vector<std::uint8_t> pixels_;
 };
 
 TEST_F(MainSceneScreenshot, TheHomeScreenAndARunAreDrawnWhereTheLayoutPutsThem) {
     ASSERT_EQ(rig_->TheGame().state(), States::Home) << rig_->Log().Text();
 
     Shoot("home.png");
-    EXPECT_GT(DistinctColours(), 20u) << "the home screen is blank";
+    EXPECT_GT(shot_->DistinctColours(), 20u) << "the home screen is blank";
     const Button& play = Get<Button>("Canvas/MenuHome/Play");
     ASSERT_TRUE(play.Owner().ActiveInHierarchy());
     ExpectImageAt(Get<Image>("Canvas/MenuHome/Play"), ScreenRectOf(play), play.Tint());
@@ -162,7 +124,7 @@ TEST_F(MainSceneScreenshot, TheHomeScreenAndARunAreDrawnWhereTheLayoutPutsThem) 
     ASSERT_EQ(rig_->TheGame().state(), States::Playing) << "no run in progress; " << rig_->Log().Text();
 
     Shoot("run.png");
-    EXPECT_GT(DistinctColours(), 20u) << "the run is blank";
+    EXPECT_GT(shot_->DistinctColours(), 20u) << "the run is blank";
     // The gem counter: its icon, and the count's ink right-aligned in its rectangle.
     const Image& gemIcon = Get<Image>("Canvas/MenuGame/Gems/Icon");
     ExpectImageAt(gemIcon, ScreenRectOf(gemIcon));
