@@ -90,15 +90,6 @@ Gles3Renderer::Gles3Renderer(const std::string& fontsDirectory)
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(5 * sizeof(float)));
     glBindVertexArray(0);
 
-    for (const Shading shading : {Shading::Lit, Shading::Unlit, Shading::Water, Shading::Lava}) {
-        for (const bool textured : {false, true}) {
-            auto& program = meshPrograms_[static_cast<std::size_t>(shading) * 2 + (textured ? 1 : 0)];
-            program = std::make_unique<GlProgram>("mesh", MeshVertexShader(shading, textured).c_str(),
-                                                  MeshFragmentShader(shading, textured).c_str());
-            glUseProgram(program->Id());
-            glUniform1i(program->Uniform("u_texture"), 0);
-        }
-    }
     glUseProgram(quadProgram_->Id());
     glUniform1i(quadProgram_->Uniform("u_texture"), 0);
 }
@@ -216,8 +207,20 @@ void Gles3Renderer::DrawMeshes(const Scene& scene, RenderSystem& render, const M
     glDisable(GL_CULL_FACE);
 }
 
-const GlProgram& Gles3Renderer::MeshProgram(Shading shading, bool textured) const {
-    return *meshPrograms_[static_cast<std::size_t>(shading) * 2 + (textured ? 1 : 0)];
+const GlProgram& Gles3Renderer::MeshProgram(Shading shading, bool textured) {
+    auto& program = meshPrograms_[static_cast<std::size_t>(shading) * 2 + (textured ? 1 : 0)];
+    // Built on first use: each costs a software driver tens of milliseconds, and
+    // a scene uses few of them, so the first frame comes sooner.
+    if (!program) {
+        constexpr const char* kShadingNames[] = {"lit", "unlit", "water", "lava"};
+        const std::string name =
+            std::string("mesh ") + kShadingNames[static_cast<std::size_t>(shading)] + (textured ? " textured" : "");
+        program = std::make_unique<GlProgram>(name.c_str(), MeshVertexShader(shading, textured).c_str(),
+                                              MeshFragmentShader(shading, textured).c_str());
+        glUseProgram(program->Id());
+        glUniform1i(program->Uniform("u_texture"), 0);
+    }
+    return *program;
 }
 
 void Gles3Renderer::DrawQuads(const QuadBatch& batch, const Mat4& viewProjection, bool depthTest) {

@@ -52,7 +52,7 @@ class Gles3Renderer {
 public:
     // Needs a current GLES 3 context. Loads the UI font from `fontsDirectory`;
     // throws ContentError for a missing font and std::runtime_error for a shader
-    // the driver refuses.
+    // the driver refuses (Draw throws it for a mesh variant built on first use).
     explicit Gles3Renderer(const std::string& fontsDirectory);
     ~Gles3Renderer();
     Gles3Renderer(const Gles3Renderer&) = delete;
@@ -66,12 +66,12 @@ public:
 private:
     void DrawMeshes(const Scene& scene, RenderSystem& render, const Mat4& view, const Mat4& viewProjection);
     // The mesh variant for `shading`, sampling the main texture when `textured`.
-    const GlProgram& MeshProgram(Shading shading, bool textured) const;
+    const GlProgram& MeshProgram(Shading shading, bool textured);
     void DrawQuads(const QuadBatch& batch, const Mat4& viewProjection, bool depthTest);
     void ApplyBlend(const BlendState& blend);
 
     std::unique_ptr<FontAtlas> atlas_;
-    // One mesh program per shading and texturing (see shader_sources.h).
+    // One mesh program per shading and texturing (see shader_sources.h), each built on first use.
     std::array<std::unique_ptr<GlProgram>, 8> meshPrograms_;
     std::unique_ptr<GlProgram> quadProgram_;
     std::unique_ptr<GpuTextureCache> textures_;
