@@ -105,14 +105,26 @@ void TimeFrames(benchmark::State& state, GlfwWindow& window, Scene& scene, const
 
 void BM_FirstPresentedFrame(benchmark::State& state) {
     for (auto _ : state) {
+        // Where the time goes: the steps' ends, from process start.
+        const double started = SecondsSinceProcessStart();
         auto window = OpenWindow(state);
         if (!window) return;
+        const double windowOpen = SecondsSinceProcessStart();
         Gles3Renderer renderer(kFonts);
+        glFinish();
+        const double rendererMade = SecondsSinceProcessStart();
         test::MainSceneRig game(kScreen);
+        const double sceneBuilt = SecondsSinceProcessStart();
         renderer.Draw(game.GetScene(), kScreen);
         window->SwapBuffers();
         glFinish();
-        state.counters["first_frame_ms"] = SecondsSinceProcessStart() * 1000;
+        const double presented = SecondsSinceProcessStart();
+        state.counters["first_frame_ms"] = presented * 1000;
+        state.counters["before_main_ms"] = started * 1000;
+        state.counters["window_ms"] = (windowOpen - started) * 1000;
+        state.counters["renderer_ms"] = (rendererMade - windowOpen) * 1000;
+        state.counters["scene_ms"] = (sceneBuilt - rendererMade) * 1000;
+        state.counters["draw_ms"] = (presented - sceneBuilt) * 1000;
     }
 }
 // Registered first, so it measures the process's first frame.
