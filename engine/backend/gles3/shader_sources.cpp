@@ -13,6 +13,8 @@ std::string MeshHeader(Shading shading, bool textured) {
         case Shading::Lava: header += "#define LAVA\n"; break;
     }
     if (textured) header += "#define TEXTURED\n";
+    // Nothing varies within a triangle but the interpolated colour: the vertex shader does it all.
+    if (!textured && (shading == Shading::Lit || shading == Shading::Unlit)) header += "#define VERTEX_COLOUR_ONLY\n";
     return header;
 }
 
@@ -33,6 +35,7 @@ uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
 uniform int u_fog;
 uniform vec2 u_fogRange;
+uniform vec3 u_fogColor;
 out vec4 v_color;
 out vec3 v_emission;
 out float v_fog;
@@ -56,6 +59,9 @@ void main() {
     v_emission = a_emission.rgb;
     float depth = (u_view * world).z;
     v_fog = u_fog == 1 ? clamp((u_fogRange.y - depth) / max(u_fogRange.y - u_fogRange.x, 0.0001), 0.0, 1.0) : 1.0;
+#ifdef VERTEX_COLOUR_ONLY
+    v_color.rgb = mix(u_fogColor, v_color.rgb + v_emission, v_fog);
+#endif
 #ifdef TEXTURED
     v_uv = a_uv;
 #endif
@@ -82,6 +88,9 @@ uniform float u_time;
 uniform vec3 u_fogColor;
 out vec4 fragColor;
 void main() {
+#ifdef VERTEX_COLOUR_ONLY
+    fragColor = v_color;
+#else
     vec4 base = v_color;
 #ifdef TEXTURED
     vec2 uv = v_uv;
@@ -104,6 +113,7 @@ void main() {
 #endif
     rgb += v_emission;
     fragColor = vec4(mix(u_fogColor, rgb, v_fog), base.a);
+#endif
 }
 )";
 

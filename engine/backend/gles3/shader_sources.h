@@ -7,7 +7,9 @@
 //          so interpolation keeps it exact). One variant per shading (lit, unlit,
 //          water, lava, the last two moving with u_time) and per texturing:
 //          every choice is made when compiling, because a software rasterizer
-//          pays for both sides of a branch on every pixel.
+//          pays for both sides of a branch on every pixel. Plain lit and unlit
+//          surfaces without a texture are finished per vertex (colour, light,
+//          emission, fog), so their pixels only take the interpolated colour.
 //   quad   textured, coloured quads (UI, text, particles, lines, sprites).
 
 #include <string>
