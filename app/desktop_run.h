@@ -4,6 +4,9 @@
 //
 //   - the window is portrait, options.width x options.height, resizable; the
 //     mouse is pointer 0 of the scene's input system (added if missing);
+//   - a screenshot run (offscreen) reads no mouse: the scene keeps its own
+//     pointer source, so whatever scripts it (a test, the autoplay bot) plays
+//     the frames before the picture;
 //   - Escape is the back button: a BackButton system (added if missing) raises
 //     its event in the next input phase;
 //   - F12 writes "evorun-<frame>.png" into options.screenshotDirectory;

@@ -9,7 +9,7 @@ namespace evo {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int kSegments = 24;
+constexpr int kSegments = 16;
 constexpr std::string_view kPathPrefix = "Primitives/";
 
 struct Builder {
@@ -126,7 +126,7 @@ void BuildBox(Builder& b) {
 
 void BuildSphere(Builder& b) {
     std::vector<Builder::Ring> rings;
-    AddHemisphereRings(rings, 0.5f, 0, -90, 90, 16, 1);
+    AddHemisphereRings(rings, 0.5f, 0, -90, 90, 10, 1);
     b.Lathe(rings);
 }
 
@@ -138,8 +138,8 @@ void BuildCylinder(Builder& b) {
 
 void BuildCapsule(Builder& b) {
     std::vector<Builder::Ring> rings;
-    AddHemisphereRings(rings, 0.5f, -0.5f, -90, 0, 8, 2);
-    AddHemisphereRings(rings, 0.5f, 0.5f, 0, 90, 8, 2);
+    AddHemisphereRings(rings, 0.5f, -0.5f, -90, 0, 5, 2);
+    AddHemisphereRings(rings, 0.5f, 0.5f, 0, 90, 5, 2);
     b.Lathe(rings);
 }
 

@@ -7,6 +7,8 @@
 #include "core/map.h"
 #include "core/map_instantiation.h"
 #include "engine/content/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/platform/platform_services.h"
 #include "kit/core/kit_settings.h"
 
@@ -14,9 +16,14 @@ namespace evo::test {
 
 namespace {
 constexpr const char* kContentDir = EVO_SOURCE_DIR "/content";
+// Enough frames for a click to reach its handler and the state to settle.
+constexpr int kSettleFrames = 5;
+// A short sideways drag from the middle of the screen and back, each over this many frames.
+constexpr float kSteerPixels = 80;
+constexpr int kSteerFrames = 10;
 }  // namespace
 
-MainSceneRig::MainSceneRig(PreferenceStore* store) {
+MainSceneRig::MainSceneRig(PreferenceStore* store, Vec2 screen) {
     usingStore_.emplace(store != nullptr ? *store : ownStore);
     SetPlatform(platform.Services());
     KitSettings::Get().Configure(kContentDir, [](const char*) -> const char* { return nullptr; }, {});
@@ -24,6 +31,7 @@ MainSceneRig::MainSceneRig(PreferenceStore* store) {
     InstantiateMapsFromContent();
     AddEngineSystems(*scene, kContentDir, web, services.Set());
     input = scene->FindSystem<InputSystem>();
+    if (screen.x > 0 && screen.y > 0) input->SetScreenSize(screen);
     pointer = static_cast<ScriptedPointerSource*>(input->Source());
     Resources::Of(*scene).LoadScene("Scenes/Main");
 }
@@ -45,6 +53,34 @@ bool MainSceneRig::TickUntil(const std::function<bool()>& done, int limit) {
         Tick();
     }
     return done();
+}
+
+void MainSceneRig::PlayPointer() {
+    while (pointer->PendingFrames() > 0) Tick();
+}
+
+void MainSceneRig::Click(const std::string& path) {
+    const Button* button = Object(path).GetComponent<Button>();
+    if (button == nullptr) throw std::runtime_error("'" + path + "' is not a button");
+    pointer->Tap(button->Owner().GetComponent<RectTransform>()->ScreenRect(input->ScreenSize()).Center());
+    PlayPointer();
+    Tick(kSettleFrames);
+}
+
+void MainSceneRig::PlayAndSteer(int frames) {
+    Click("Canvas/MenuHome/Play");
+    const Vec2 middle = input->ScreenSize() * 0.5f;
+    pointer->Press(middle);
+    pointer->DragTo(middle + Vec2{kSteerPixels, 0}, kSteerFrames);
+    pointer->Release();
+    PlayPointer();
+    Tick(kSteerFrames);
+    // And back, so that the runner keeps to the track.
+    pointer->Press(middle);
+    pointer->DragTo(middle - Vec2{kSteerPixels, 0}, kSteerFrames);
+    pointer->Release();
+    PlayPointer();
+    Tick(frames);
 }
 
 SceneObject& MainSceneRig::Object(const std::string& path) const {

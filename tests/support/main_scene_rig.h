@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "core/game.h"
@@ -26,8 +27,9 @@ class MainSceneRig {
 public:
     static constexpr float kFrame = 1 / 60.f;
 
-    // Builds the main scene on `store` (a memory store of the rig's own when none).
-    explicit MainSceneRig(PreferenceStore* store = nullptr);
+    // Builds the main scene on `store` (a memory store of the rig's own when none),
+    // on a screen of `screen` pixels (the input system's own size when zero).
+    explicit MainSceneRig(PreferenceStore* store = nullptr, Vec2 screen = {});
     ~MainSceneRig();
     MainSceneRig(const MainSceneRig&) = delete;
     MainSceneRig& operator=(const MainSceneRig&) = delete;
@@ -35,8 +37,21 @@ public:
     void Tick(int frames = 1);
     // Steps frames until `done` holds; false after `limit` frames.
     bool TickUntil(const std::function<bool()>& done, int limit);
+    // Runs frames until the pointer script has been played.
+    void PlayPointer();
+    // A press and a release at the centre of the button at `path`, then a few frames to settle.
+    void Click(const std::string& path);
+    // From home: play, a short sideways drag and one back, then `frames` frames of running.
+    void PlayAndSteer(int frames);
     // The object at `path` from a root; throws when there is none.
     SceneObject& Object(const std::string& path) const;
+    // The first T on the object at `path`; throws when there is none.
+    template <class T>
+    T& Get(const std::string& path) const {
+        T* component = Object(path).GetComponent<T>();
+        if (component == nullptr) throw std::runtime_error("no " + std::string(T::kTypeName) + " on '" + path + "'");
+        return *component;
+    }
     Game& TheGame() const;
     // Map copies built under the game object.
     int MapCopies() const;

@@ -38,14 +38,14 @@ bool SphereOutside(const std::array<Vec4, 6>& planes, Vec3 centre, float radius)
 auto OpaqueOrder(const MeshBatch& b) {
     return std::make_tuple(b.renderQueue, static_cast<int>(b.shading), b.texture.index, b.texture.generation,
                            static_cast<int>(b.blend.source), static_cast<int>(b.blend.destination),
-                           b.blend.depthWrite, b.mesh);
+                           b.blend.depthWrite, b.mirrored, b.mesh);
 }
 
 }  // namespace
 
 bool DrawList::SameBatch(const MeshBatch& a, const MeshBatch& b) {
     return a.mesh == b.mesh && a.shading == b.shading && a.blend == b.blend && a.texture == b.texture &&
-           a.transparent == b.transparent && a.renderQueue == b.renderQueue;
+           a.transparent == b.transparent && a.mirrored == b.mirrored && a.renderQueue == b.renderQueue;
 }
 
 void DrawList::Build(const RenderSystem& render, const Mat4& viewProjection, Vec3 cameraPosition,
@@ -80,7 +80,8 @@ void DrawList::Build(const RenderSystem& render, const Mat4& viewProjection, Vec
         // No material draws the default: white and lit.
         const SurfaceStyle style = material ? StyleOf(*material) : SurfaceStyle{};
         Item item;
-        item.key = {mesh, style.shading, style.blend, style.texture, style.transparent, style.renderQueue, 0, 1};
+        const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+        item.key = {mesh, style.shading, style.blend, style.texture, style.transparent, mirrored, style.renderQueue, 0, 1};
         item.instance = {model, style.color, style.emission};
         item.depth = glm::dot(centre - cameraPosition, cameraForward);
         items_.push_back(item);
@@ -88,7 +89,10 @@ void DrawList::Build(const RenderSystem& render, const Mat4& viewProjection, Vec
 
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.key.transparent != b.key.transparent) return !a.key.transparent;
-        if (!a.key.transparent) return OpaqueOrder(a.key) < OpaqueOrder(b.key);
+        if (!a.key.transparent) {
+            const auto ka = OpaqueOrder(a.key), kb = OpaqueOrder(b.key);
+            return ka != kb ? ka < kb : a.depth < b.depth;
+        }
         if (a.key.renderQueue != b.key.renderQueue) return a.key.renderQueue < b.key.renderQueue;
         return a.depth > b.depth;
     });

@@ -3,8 +3,9 @@
 // batches. Opaque draws come first, ordered by render queue and then by what a
 // batch shares (shading, texture, blend, mesh) so that equal ones merge;
 // transparent draws follow by render queue, back to front, merging only
-// neighbours that share everything. Each renderer's first material slot is
-// drawn. Built on the CPU from the render model; the vectors are reused, so a
+// neighbours that share everything. Within an opaque batch the instances run
+// front to back, so that the depth test spares the pixels behind. Each
+// renderer's first material slot is drawn. Built on the CPU from the render model; the vectors are reused, so a
 // steady frame allocates nothing.
 
 #include <cstdint>
@@ -32,6 +33,8 @@ struct MeshBatch {
     BlendState blend;
     ObjectHandle texture;
     bool transparent = false;
+    // Drawn through a mirroring transform (negative determinant): its faces turn the other way.
+    bool mirrored = false;
     int renderQueue = 0;
     std::uint32_t first = 0;
     std::uint32_t count = 0;

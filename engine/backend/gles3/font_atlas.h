@@ -55,7 +55,9 @@ private:
     void Bake(const std::vector<unsigned char>& regular, const std::vector<unsigned char>& bold);
     void DrawCells(int top);
 
-    int width_ = 2048;
+    // Both faces' glyph ranges at kBakeSize fill a little over half of a 1024
+    // square: a texture no larger is sooner uploaded and filtered.
+    int width_ = 1024;
     int height_ = 1024;
     std::vector<std::uint8_t> pixels_;
     // Sorted by code, one list per face.

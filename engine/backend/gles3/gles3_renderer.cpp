@@ -40,11 +40,32 @@ GLuint MakeSampler(GLint wrap, GLint minFilter) {
     return s;
 }
 
+// What every mesh program reads in a frame; set again at each change of program.
+struct MeshUniforms {
+    Mat4 view;
+    Mat4 viewProjection;
+    const RenderSettings& settings;
+    float time;
+    Vec3 lightDirection{0, -1, 0};
+    Color lightColor = Color::Black();
+
+    void Apply(const GlProgram& p) const {
+        glUniformMatrix4fv(p.Uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniformMatrix4fv(p.Uniform("u_view"), 1, GL_FALSE, glm::value_ptr(view));
+        glUniform3f(p.Uniform("u_ambient"), settings.ambientColor.r, settings.ambientColor.g, settings.ambientColor.b);
+        glUniform1i(p.Uniform("u_fog"), settings.fog ? 1 : 0);
+        glUniform3f(p.Uniform("u_fogColor"), settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+        glUniform2f(p.Uniform("u_fogRange"), settings.fogStartDistance, settings.fogEndDistance);
+        glUniform1f(p.Uniform("u_time"), time);
+        glUniform3f(p.Uniform("u_lightDirection"), lightDirection.x, lightDirection.y, lightDirection.z);
+        glUniform3f(p.Uniform("u_lightColor"), lightColor.r, lightColor.g, lightColor.b);
+    }
+};
+
 }  // namespace
 
 Gles3Renderer::Gles3Renderer(const std::string& fontsDirectory)
     : atlas_(FontAtlas::Load(fontsDirectory)),
-      meshProgram_(std::make_unique<GlProgram>("mesh", kMeshVertexShader, kMeshFragmentShader)),
       quadProgram_(std::make_unique<GlProgram>("quad", kQuadVertexShader, kQuadFragmentShader)),
       textures_(std::make_unique<GpuTextureCache>()),
       worldQuads_(*atlas_),
@@ -69,8 +90,6 @@ Gles3Renderer::Gles3Renderer(const std::string& fontsDirectory)
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(5 * sizeof(float)));
     glBindVertexArray(0);
 
-    glUseProgram(meshProgram_->Id());
-    glUniform1i(meshProgram_->Uniform("u_texture"), 0);
     glUseProgram(quadProgram_->Id());
     glUniform1i(quadProgram_->Uniform("u_texture"), 0);
 }
@@ -153,38 +172,55 @@ void Gles3Renderer::DrawMeshes(const Scene& scene, RenderSystem& render, const M
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)), instances.data(),
                  GL_STREAM_DRAW);
 
-    const GlProgram& p = *meshProgram_;
-    glUseProgram(p.Id());
-    glUniformMatrix4fv(p.Uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniformMatrix4fv(p.Uniform("u_view"), 1, GL_FALSE, glm::value_ptr(view));
     const RenderSettings& settings = render.Settings();
-    glUniform3f(p.Uniform("u_ambient"), settings.ambientColor.r, settings.ambientColor.g, settings.ambientColor.b);
-    glUniform1i(p.Uniform("u_fog"), settings.fog ? 1 : 0);
-    glUniform3f(p.Uniform("u_fogColor"), settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
-    glUniform2f(p.Uniform("u_fogRange"), settings.fogStartDistance, settings.fogEndDistance);
-    glUniform1f(p.Uniform("u_time"), static_cast<float>(scene.Clock().Time()));
-    Vec3 direction{0, -1, 0};
-    Color light = Color::Black();
+    MeshUniforms uniforms{view, viewProjection, settings, static_cast<float>(scene.Clock().Time())};
     if (const Light* sun = view_.MainLight()) {
-        direction = glm::normalize(sun->GetTransform().Forward());
-        light = sun->GetColor() * sun->Intensity();
+        uniforms.lightDirection = glm::normalize(sun->GetTransform().Forward());
+        uniforms.lightColor = sun->GetColor() * sun->Intensity();
     }
-    glUniform3f(p.Uniform("u_lightDirection"), direction.x, direction.y, direction.z);
-    glUniform3f(p.Uniform("u_lightColor"), light.r, light.g, light.b);
-    const GLint shading = p.Uniform("u_shading");
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+    // Meshes are wound counter-clockwise seen from outside; the left-handed view
+    // shows them clockwise on screen, and a mirroring transform turns them back.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, repeatSampler_);
+    const GlProgram* current = nullptr;
     for (const MeshBatch& batch : drawList_.Batches()) {
+        const bool textured = !batch.texture.IsNone();
+        const GlProgram& program = MeshProgram(batch.shading, textured);
+        if (&program != current) {
+            current = &program;
+            glUseProgram(program.Id());
+            uniforms.Apply(program);
+        }
         ApplyBlend(batch.blend);
-        glUniform1i(shading, static_cast<int>(batch.shading));
-        glBindTexture(GL_TEXTURE_2D, textures_->Get(batch.texture, textures_->White()));
+        glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+        if (textured) glBindTexture(GL_TEXTURE_2D, textures_->Get(batch.texture, textures_->White()));
         const GLsizei indices = meshes_->Bind(*batch.mesh, batch.first * sizeof(MeshInstance));
         glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.count));
         ++stats_.drawCalls;
     }
+    // Quads (billboards, badges, UI) are seen from either side.
+    glDisable(GL_CULL_FACE);
+}
+
+const GlProgram& Gles3Renderer::MeshProgram(Shading shading, bool textured) {
+    auto& program = meshPrograms_[static_cast<std::size_t>(shading) * 2 + (textured ? 1 : 0)];
+    // Built on first use: each costs a software driver tens of milliseconds, and
+    // a scene uses few of them, so the first frame comes sooner.
+    if (!program) {
+        constexpr const char* kShadingNames[] = {"lit", "unlit", "water", "lava"};
+        const std::string name =
+            std::string("mesh ") + kShadingNames[static_cast<std::size_t>(shading)] + (textured ? " textured" : "");
+        program = std::make_unique<GlProgram>(name.c_str(), MeshVertexShader(shading, textured).c_str(),
+                                              MeshFragmentShader(shading, textured).c_str());
+        glUseProgram(program->Id());
+        glUniform1i(program->Uniform("u_texture"), 0);
+    }
+    return *program;
 }
 
 void Gles3Renderer::DrawQuads(const QuadBatch& batch, const Mat4& viewProjection, bool depthTest) {

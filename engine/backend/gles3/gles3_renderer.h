@@ -6,7 +6,8 @@
 //   1. clear to the main camera's background colour;
 //   2. opaque meshes, instanced per batch (see DrawList), lit by the first live
 //      light, the ambient colour and the fog of the render settings;
-//   3. transparent meshes, back to front, blended as their materials say;
+//   3. transparent meshes, back to front, blended as their materials say
+//      (meshes show their outside only: back faces are culled);
 //   4. world quads: sprites, particles, lines, then world-space canvases
 //      (depth tested, not written);
 //   5. screen-space canvases in sort order, then the ad placeholder if asked.
@@ -14,6 +15,7 @@
 // Posed limbs are drawn where their animator's state puts them (PoseOverrides).
 // Without a main camera only the screen-space UI is drawn.
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -50,7 +52,7 @@ class Gles3Renderer {
 public:
     // Needs a current GLES 3 context. Loads the UI font from `fontsDirectory`;
     // throws ContentError for a missing font and std::runtime_error for a shader
-    // the driver refuses.
+    // the driver refuses (Draw throws it for a mesh variant built on first use).
     explicit Gles3Renderer(const std::string& fontsDirectory);
     ~Gles3Renderer();
     Gles3Renderer(const Gles3Renderer&) = delete;
@@ -63,11 +65,14 @@ public:
 
 private:
     void DrawMeshes(const Scene& scene, RenderSystem& render, const Mat4& view, const Mat4& viewProjection);
+    // The mesh variant for `shading`, sampling the main texture when `textured`.
+    const GlProgram& MeshProgram(Shading shading, bool textured);
     void DrawQuads(const QuadBatch& batch, const Mat4& viewProjection, bool depthTest);
     void ApplyBlend(const BlendState& blend);
 
     std::unique_ptr<FontAtlas> atlas_;
-    std::unique_ptr<GlProgram> meshProgram_;
+    // One mesh program per shading and texturing (see shader_sources.h), each built on first use.
+    std::array<std::unique_ptr<GlProgram>, 8> meshPrograms_;
     std::unique_ptr<GlProgram> quadProgram_;
     std::unique_ptr<GpuTextureCache> textures_;
     std::unique_ptr<GpuMeshCache> meshes_;

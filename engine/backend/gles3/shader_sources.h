@@ -2,15 +2,26 @@
 // The renderer's GLSL ES 3.00 programs (valid WebGL2 too).
 //
 //   mesh   instanced meshes: per-instance model matrix, colour and emission;
-//          one directional light (Lambert) plus ambient, the main texture, linear
-//          fog by view depth; u_shading picks lit, unlit, water or lava, the last
-//          two moving with u_time.
+//          one directional light (Lambert, per vertex) plus ambient, the main
+//          texture, linear fog by view depth (per vertex: it is linear in depth,
+//          so interpolation keeps it exact). One variant per shading (lit, unlit,
+//          water, lava, the last two moving with u_time) and per texturing:
+//          every choice is made when compiling, because a software rasterizer
+//          pays for both sides of a branch on every pixel. Plain lit and unlit
+//          surfaces without a texture are finished per vertex (colour, light,
+//          emission, fog), so their pixels only take the interpolated colour.
 //   quad   textured, coloured quads (UI, text, particles, lines, sprites).
+
+#include <string>
+
+#include "engine/backend/gles3/surface_style.h"
 
 namespace evo {
 
-extern const char* const kMeshVertexShader;
-extern const char* const kMeshFragmentShader;
+// The mesh program's stages for `shading`, sampling the main texture when `textured`.
+std::string MeshVertexShader(Shading shading, bool textured);
+std::string MeshFragmentShader(Shading shading, bool textured);
+
 extern const char* const kQuadVertexShader;
 extern const char* const kQuadFragmentShader;
 

@@ -106,5 +106,36 @@ TEST(DrawList, TransparentDrawsGoBackToFrontAndEditsShowNextFrame) {
     EXPECT_FALSE(sphere);
 }
 
+TEST(DrawList, OpaqueCopiesRunFrontToBackAndMirroredOnesBatchApart) {
+    PresentScene f(test::kFixtureScreen);
+    f.BuildShowcase();
+    Material& stone = f.MakeMaterial({0.4f, 0.4f, 0.4f, 1});
+    for (const Vec3 scale : {Vec3{1, 1, 1}, Vec3{-1, 1, 1}}) {
+        for (float z : {9.0f, 2.0f, 5.0f}) {
+            SceneObject& o = f.scene.CreateObject("Stone");
+            o.GetTransform().SetPosition({4, 0, z});
+            o.GetTransform().SetLocalScale(scale);
+            auto& r = o.AddComponent<MeshRenderer>();
+            r.SetMesh(&PrimitiveMesh(PrimitiveType::Cylinder));
+            r.SetSharedMaterial(&stone);
+        }
+    }
+    f.Step();
+    const DrawList list = BuildFor(f);
+    int batches = 0;
+    for (const MeshBatch& b : list.Batches()) {
+        if (b.mesh != &PrimitiveMesh(PrimitiveType::Cylinder)) continue;
+        ++batches;
+        std::vector<float> order;
+        for (std::uint32_t i = 0; i < b.count; ++i) {
+            const Mat4& model = list.Instances()[b.first + i].model;
+            EXPECT_EQ(model[0].x < 0, b.mirrored);
+            order.push_back(model[3].z);
+        }
+        EXPECT_EQ(order, (std::vector<float>{2, 5, 9})) << (b.mirrored ? "mirrored" : "plain");
+    }
+    EXPECT_EQ(batches, 2);
+}
+
 }  // namespace
 }  // namespace evo

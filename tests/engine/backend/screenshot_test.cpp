@@ -1,52 +1,30 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <set>
+#include <cmath>
 
-#include "engine/backend/gles3/gles3_renderer.h"
-#include "engine/backend/gles3/offscreen_target.h"
-#include "engine/backend/glfw/glfw_window.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/engine/backend/fixture_scene.h"
+#include "tests/engine/backend/offscreen_shot.h"
 
 namespace evo {
 namespace {
 
 using test::PresentScene;
 
-constexpr int kWidth = 540, kHeight = 1170;
-constexpr Vec2 kScreen{kWidth, kHeight};
+constexpr int kWidth = test::OffscreenShot::kWidth, kHeight = test::OffscreenShot::kHeight;
+constexpr Vec2 kScreen = test::OffscreenShot::kScreen;
 
-// A hidden window for its GLES 3 context and an offscreen target at the game's size.
+// Draws through an offscreen shot and reads the picture back.
 class Gles3Test : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        window_ = GlfwWindow::Open({kWidth, kHeight, "test", false, false, false}, error);
-        if (!window_) GTEST_SKIP() << "no display for GL tests (" << error << "); install xvfb with tools/setup.sh";
-        target_ = std::make_unique<OffscreenTarget>(kWidth, kHeight);
-        renderer_ = std::make_unique<Gles3Renderer>(EVO_SOURCE_DIR "/content/Fonts");
-    }
-    void TearDown() override {
-        renderer_.reset();
-        target_.reset();
-        window_.reset();
+        shot_ = test::OffscreenShot::Open(error);
+        if (!shot_) GTEST_SKIP() << "no display for GL tests (" << error << "); install xvfb with tools/setup.sh";
     }
 
-    // Draws `f` and reads the picture back (rows from the top).
-    const FrameStats& Shoot(PresentScene& f) {
-        target_->Bind();
-        const FrameStats& stats = renderer_->Draw(f.scene, kScreen);
-        pixels_ = ReadPixels(kWidth, kHeight);
-        return stats;
-    }
-    // The colour at screen pixel `p` (origin bottom-left).
-    Color At(Vec2 p) const {
-        const int x = std::clamp(static_cast<int>(p.x), 0, kWidth - 1);
-        const int y = std::clamp(kHeight - 1 - static_cast<int>(p.y), 0, kHeight - 1);
-        const std::uint8_t* px = &pixels_[(static_cast<std::size_t>(y) * kWidth + x) * 4];
-        return {px[0] / 255.f, px[1] / 255.f, px[2] / 255.f, 1};
-    }
+    const FrameStats& Shoot(PresentScene& f) { return shot_->Shoot(f.scene); }
+    Color At(Vec2 p) const { return shot_->At(p); }
     static void ExpectNear(const Color& got, const Color& want, float tolerance = 0.02f) {
         EXPECT_NEAR(got.r, want.r, tolerance);
         EXPECT_NEAR(got.g, want.g, tolerance);
@@ -54,10 +32,7 @@ protected:
     }
     static Rect ScreenRectOf(const Component& c) { return c.Owner().GetComponent<RectTransform>()->ScreenRect(kScreen); }
 
-    std::unique_ptr<GlfwWindow> window_;
-    std::unique_ptr<OffscreenTarget> target_;
-    std::unique_ptr<Gles3Renderer> renderer_;
-    std::vector<std::uint8_t> pixels_;
+    std::unique_ptr<test::OffscreenShot> shot_;
 };
 
 TEST_F(Gles3Test, TheShowcaseIsDrawnWhereTheLayoutAndTheCameraPutIt) {
@@ -67,11 +42,7 @@ TEST_F(Gles3Test, TheShowcaseIsDrawnWhereTheLayoutAndTheCameraPutIt) {
     Shoot(f);
 
     // Not blank: sky, ground, shapes, UI.
-    std::set<std::uint32_t> colours;
-    for (std::size_t i = 0; i < pixels_.size(); i += 4 * 97) {
-        colours.insert(pixels_[i] << 16 | pixels_[i + 1] << 8 | pixels_[i + 2]);
-    }
-    EXPECT_GT(colours.size(), 20u);
+    EXPECT_GT(shot_->DistinctColours(), 20u);
     ExpectNear(At({5, kHeight - 5.0f}), PresentScene::kSky);
 
     // The button and the badge where their rect transforms are.
@@ -134,20 +105,38 @@ TEST_F(Gles3Test, APressedButtonShowsItsTintAndAHiddenOneIsGone) {
     EXPECT_GT(std::abs(At(button.min + Vec2{6, 6}).b - PresentScene::kButtonBlue.b), 0.2f);
 }
 
+TEST_F(Gles3Test, MeshesShowTheirLitOutsideAlsoThroughAMirroringScale) {
+    PresentScene f(kScreen);
+    f.BuildShowcase();
+    Transform& sphere = f.greenSphere->GetTransform();
+    const Vec3 at = f.camera->WorldToViewportPoint(sphere.Position(), kScreen.x / kScreen.y);
+    const Vec2 centre{at.x * kWidth, at.y * kHeight};
+    f.Step();
+    Shoot(f);
+    const Color outside = At(centre);
+    // The inside of the far half faces away from the light: it would show darker.
+    for (const Vec3 scale : {Vec3{-1.5f, 1.5f, 1.5f}, Vec3{1.5f, -1.5f, -1.5f}, Vec3{1.5f, 1.5f, -1.5f}}) {
+        sphere.SetLocalScale(scale);
+        f.Step();
+        Shoot(f);
+        ExpectNear(At(centre), outside);
+    }
+}
+
 TEST_F(Gles3Test, AMapDrawsInAtMostAHundredCallsAndUploadsEachMeshOnce) {
     PresentScene f(kScreen);
     f.BuildMap(400);
     f.Step(10);
     const FrameStats first = Shoot(f);
-    const auto uploads = renderer_->Meshes().Uploads();
+    const auto uploads = shot_->Renderer().Meshes().Uploads();
     f.Step(10);
     const FrameStats later = Shoot(f);
     EXPECT_GT(later.meshInstances, 150u);
     EXPECT_GT(later.quads, 200u);  // particles, the beam, badges, UI text
     EXPECT_LE(later.drawCalls, 100);
     EXPECT_EQ(later.drawCalls, first.drawCalls);
-    EXPECT_EQ(renderer_->Meshes().Uploads(), uploads);
-    EXPECT_EQ(renderer_->Meshes().Uploads(), renderer_->Meshes().Size());
+    EXPECT_EQ(shot_->Renderer().Meshes().Uploads(), uploads);
+    EXPECT_EQ(shot_->Renderer().Meshes().Uploads(), shot_->Renderer().Meshes().Size());
 }
 
 }  // namespace
