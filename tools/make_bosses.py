@@ -124,7 +124,10 @@ def boss_entry(n, name, level, mesh, skin, trim, kinds):
                 part("Head", "Sphere", "Bosses/Materials/Boss%dSkin" % n, (0, size * 0.9, 0), (width * 0.55,) * 3),
             ] + parts_for(kinds, size, "Bosses/Materials/Boss%dSkin" % n, "Bosses/Materials/Boss%dTrim" % n)},
             {"name": "Level", "transform": t((0, size + 0.9, 0)),
-             "components": [{"type": "TextLabel", "text": "LVL. %d" % level, "fontSize": 48}]},
+             "components": [{"type": "Canvas", "renderMode": "WorldSpace"},
+                            {"type": "RectTransform", "offsetMin": [-1.4, -0.4], "offsetMax": [1.4, 0.4]},
+                            {"type": "TextLabel", "text": "LVL. %d" % level, "fontSize": 0.7,
+                             "alignment": "MiddleCenter", "color": "#FF3B30FF"}]},
         ],
     }
 

@@ -19,7 +19,7 @@ void Image::SetFillAmount(float amount) { fillAmount_ = ClampFill(amount); }
 void Image::Reflect(Reflector& r) {
     Graphic::Reflect(r);
     r.Field("sprite", sprite_);
-    r.Field("type", type_);
+    r.Field("imageType", type_);
     r.Field("fillMethod", fillMethod_);
     r.Field("fillAmount", fillAmount_);
 }
