@@ -14,7 +14,11 @@ packages=(
 # Extra groups, asked for by name: ./tools/setup.sh web
 for extra in "$@"; do
   case "$extra" in
-    web) packages+=(emscripten node-acorn nodejs npm chromium brotli) ;;
+    web)
+      packages+=(emscripten node-acorn nodejs chromium brotli)
+      # A Node.js from elsewhere (NodeSource) ships its own npm and conflicts with Debian's.
+      command -v npm >/dev/null || packages+=(npm)
+      ;;
     *) echo "setup: unknown group '$extra'" >&2; exit 2 ;;
   esac
 done
