@@ -24,6 +24,10 @@ class LocalStorageStore final : public MemoryStore {
 public:
     // Loads every `prefix` key of `area` (which must outlive the store).
     explicit LocalStorageStore(StorageArea& area, std::string prefix = std::string(kPrefix));
+    // Commits what is left.
+    ~LocalStorageStore() override { Flush(); }
+    LocalStorageStore(const LocalStorageStore&) = delete;
+    LocalStorageStore& operator=(const LocalStorageStore&) = delete;
 
     void Commit() override;
     void Flush() override { Commit(); }

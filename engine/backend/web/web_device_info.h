@@ -9,8 +9,8 @@
 
 namespace evo {
 
-// The key of the device id in `storage`.
-inline constexpr std::string_view kWebDeviceIdKey = "evorun.device_id";
+// The key of the device id in `storage` (outside the preference store's "evorun." keys).
+inline constexpr std::string_view kWebDeviceIdKey = "evorun-device-id";
 
 // The whole record; the device id is read from `storage`, or made from `idRandom` and stored.
 DeviceInfo ReadWebDeviceInfo(StorageArea& storage, Random& idRandom);
