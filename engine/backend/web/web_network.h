@@ -1,23 +1,19 @@
 #pragma once
 // WebNetwork: reachable while the browser says it is online (navigator.onLine),
-// asked again every second rather than every frame.
+// asked every second.
 
-#include "engine/platform/network.h"
+#include "engine/platform/probed_network.h"
 
 namespace evo {
 
-class WebNetwork final : public Network {
+class WebNetwork final : public ProbedNetwork {
 public:
-    WebNetwork() : reachability_(Probe()) {}
-    NetworkReachability Reachability() const override { return reachability_; }
-    void Poll(float realDelta) override;
+    WebNetwork() : ProbedNetwork(&Probe, kProbeInterval) {}
 
     // Asks the browser now.
     static NetworkReachability Probe();
 
-private:
-    NetworkReachability reachability_;
-    float sinceProbe_ = 0;
+    static constexpr float kProbeInterval = 1.0f;
 };
 
 }  // namespace evo

@@ -46,30 +46,26 @@ EM_BOOL OnMouse(int eventType, const EmscriptenMouseEvent* event, void* user) {
     return EM_TRUE;
 }
 
+// Listens for `self`, or stops listening (nullptr).
+void Listen(WebPointers* self) {
+    const char* target = WebCanvas::kSelector;
+    const em_touch_callback_func touch = self ? OnTouch : nullptr;
+    const em_mouse_callback_func mouse = self ? OnMouse : nullptr;
+    emscripten_set_touchstart_callback(target, self, EM_TRUE, touch);
+    emscripten_set_touchmove_callback(target, self, EM_TRUE, touch);
+    emscripten_set_touchend_callback(target, self, EM_TRUE, touch);
+    emscripten_set_touchcancel_callback(target, self, EM_TRUE, touch);
+    emscripten_set_mousedown_callback(target, self, EM_TRUE, mouse);
+    // Moves and releases outside the canvas still belong to a drag that began on it.
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, mouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, mouse);
+}
+
 }  // namespace
 
-WebPointers::WebPointers(const WebCanvas& canvas, WebPointerSource& sink) : canvas_(canvas), sink_(sink) {
-    const char* target = WebCanvas::kSelector;
-    emscripten_set_touchstart_callback(target, this, EM_TRUE, OnTouch);
-    emscripten_set_touchmove_callback(target, this, EM_TRUE, OnTouch);
-    emscripten_set_touchend_callback(target, this, EM_TRUE, OnTouch);
-    emscripten_set_touchcancel_callback(target, this, EM_TRUE, OnTouch);
-    emscripten_set_mousedown_callback(target, this, EM_TRUE, OnMouse);
-    // Moves and releases outside the canvas still belong to a drag that began on it.
-    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
-}
+WebPointers::WebPointers(const WebCanvas& canvas, WebPointerSource& sink) : canvas_(canvas), sink_(sink) { Listen(this); }
 
-WebPointers::~WebPointers() {
-    const char* target = WebCanvas::kSelector;
-    emscripten_set_touchstart_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchmove_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchend_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchcancel_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousedown_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-}
+WebPointers::~WebPointers() { Listen(nullptr); }
 
 void WebPointers::OnGesture() {
     if (soundUnlocked_) return;
