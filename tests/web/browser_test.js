@@ -91,6 +91,15 @@ async function steer(page, cdp, seconds) {
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
 
+// Makes the page hidden or visible as the browser would (headless Chromium never hides a page by itself).
+async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
 async function storedInt(page, key) {
   const text = await page.evaluate((k) => localStorage.getItem(k), key);
   return text && text.startsWith('i:') ? Number(text.slice(2)) : null;
@@ -104,8 +113,11 @@ async function main() {
   try {
     const context = await browser.newContext(PHONE);
     const page = await context.newPage();
-    const errors = [];
-    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+    const errors = [], lines = [];
+    page.on('console', (m) => {
+      lines.push(m.text());
+      if (m.type() === 'error') errors.push(m.text());
+    });
     page.on('pageerror', (e) => errors.push(e.message));
 
     await page.goto(address);
@@ -126,6 +138,17 @@ async function main() {
     expectRegions(playing, PLAYING, 'playing');
     const playGone = !near(playing.atCanvas(HOME.play.x, HOME.play.y), hex(HOME.play.colour));
     check(playGone, 'playing: the home menu and its PLAY button are gone');
+
+    // Hidden, the game stands still; shown, it runs on.
+    await setHidden(page, true);
+    const still = await page.screenshot();
+    await page.waitForTimeout(500);
+    check(still.equals(await page.screenshot()) && lines.includes('page hidden: the game pauses'),
+      'hidden: the game pauses and its picture stands still');
+    await setHidden(page, false);
+    await page.waitForTimeout(500);
+    check(!still.equals(await page.screenshot()) && lines.includes('page shown: the game resumes'),
+      'shown again: the game resumes');
 
     const gems = await storedInt(page, 'evorun.PLAYERGEMS1');
     const level = (await storedInt(page, 'evorun.LEVEL1')) ?? 1;

@@ -2,6 +2,8 @@
 
 #include <emscripten/html5.h>
 
+#include "engine/platform/log.h"
+
 namespace evo {
 
 namespace {
@@ -24,6 +26,7 @@ void WebVisibility::Change(bool hidden) {
     hidden_ = hidden;
     if (hidden) pointers_.CancelAll();
     else shown_ = true;
+    Log::Info(hidden ? "page hidden: the game pauses" : "page shown: the game resumes");
     scene_.SetPaused(hidden);
 }
 
