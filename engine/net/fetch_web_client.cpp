@@ -23,9 +23,13 @@ FetchWebClient::FetchWebClient() : FetchWebClient(Options{}) {}
 FetchWebClient::FetchWebClient(Options options) : options_(options) {}
 
 FetchWebClient::~FetchWebClient() {
-    // Closing a running fetch aborts it without calling back.
+    // Closing a running fetch aborts it and would call its error handler, which
+    // would reach back into this client while it goes: the handlers go first.
     for (auto& [id, transfer] : running_) {
-        if (transfer->fetch) emscripten_fetch_close(transfer->fetch);
+        if (!transfer->fetch) continue;
+        transfer->fetch->__attributes.onsuccess = nullptr;
+        transfer->fetch->__attributes.onerror = nullptr;
+        emscripten_fetch_close(transfer->fetch);
     }
 }
 
