@@ -100,6 +100,12 @@ async function setHidden(page, hidden) {
   }, hidden);
 }
 
+// The states of the page's audio contexts (Emscripten's OpenAL keeps them in its global AL).
+function audioStates(page) {
+  return page.evaluate(() => (typeof AL === 'undefined' ? 'none'
+    : Object.values(AL.contexts).filter((c) => c && c.audioCtx).map((c) => c.audioCtx.state).join(',') || 'none'));
+}
+
 async function storedInt(page, key) {
   const text = await page.evaluate((k) => localStorage.getItem(k), key);
   return text && text.startsWith('i:') ? Number(text.slice(2)) : null;
@@ -129,8 +135,16 @@ async function main() {
     const touchAction = await page.evaluate(() => getComputedStyle(document.getElementById('canvas')).touchAction);
     check(touchAction === 'none', `the canvas takes every touch (touch-action ${touchAction})`);
 
+    const soundBefore = await audioStates(page);
     const box = await page.locator('#canvas').boundingBox();
     await page.touchscreen.tap(box.x + 0.5 * box.width, box.y + (1 - 0.13) * box.height);
+    // resume() settles a moment after the gesture.
+    await page.waitForFunction(() => typeof AL !== 'undefined' &&
+      Object.values(AL.contexts).some((c) => c && c.audioCtx && c.audioCtx.state === 'running'), null, { timeout: 3000 })
+      .catch(() => {});
+    const soundAfter = await audioStates(page);
+    // Headless Chromium sometimes lets the page's sound start without a gesture, so only "after" is certain.
+    check(soundAfter === 'running', `the first touch unlocks the sound (${soundBefore} before it, ${soundAfter} after)`);
     const cdp = await context.newCDPSession(page);
     await steer(page, cdp, STEER_SECONDS);
     const playing = await shoot(page, '2-playing');
