@@ -132,6 +132,8 @@ async function main() {
     const home = await shoot(page, '1-home');
     expectNotBlank(home, 'home');
     expectRegions(home, HOME, 'home');
+    const bar = await page.evaluate(() => document.getElementById('fill').style.width);
+    check(bar === '100%', `the loading bar followed the content package to its end (${bar || 'never moved'})`);
     const touchAction = await page.evaluate(() => getComputedStyle(document.getElementById('canvas')).touchAction);
     check(touchAction === 'none', `the canvas takes every touch (touch-action ${touchAction})`);
 
