@@ -3,6 +3,10 @@
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 add_library(evo_flags INTERFACE)
 target_compile_options(evo_flags INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
+# The browser backends' EM_ASM blocks name their arguments $0, $1...
+if(EMSCRIPTEN)
+  target_compile_options(evo_flags INTERFACE -Wno-dollar-in-identifier-extension)
+endif()
 # GCC 12 reports std::string's own inlined copies as out of bounds when it
 # optimises (a known false positive); those three stay off, the rest are errors.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)

@@ -12,9 +12,15 @@ packages=(
   xvfb xauth
 )
 # Extra groups, asked for by name: ./tools/setup.sh web
+web=0
 for extra in "$@"; do
   case "$extra" in
-    web) packages+=(emscripten node-acorn nodejs npm chromium brotli) ;;
+    web)
+      web=1
+      packages+=(emscripten node-acorn nodejs chromium brotli)
+      # A Node.js from elsewhere (NodeSource) ships its own npm and conflicts with Debian's.
+      command -v npm >/dev/null || packages+=(npm)
+      ;;
     *) echo "setup: unknown group '$extra'" >&2; exit 2 ;;
   esac
 done
@@ -23,8 +29,19 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
+# The browser test's driver, pinned in package-lock.json, into ./node_modules.
+install_playwright() {
+  [ "$web" -eq 1 ] || return 0
+  [ -d "$(dirname "$0")/../node_modules/playwright-core" ] && return 0
+  echo "setup: installing playwright-core with npm"
+  (cd "$(dirname "$0")/.." && npm ci --no-audit --no-fund >/dev/null)
+}
+
+if [ ${#missing[@]} -eq 0 ]; then
+  install_playwright
+  exit 0
+fi
 if [ "$(id -u)" -eq 0 ]; then
   echo "setup: installing ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
@@ -35,3 +52,4 @@ else
   echo "  sudo apt-get install ${missing[*]}" >&2
   exit 1
 fi
+install_playwright

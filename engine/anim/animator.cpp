@@ -50,7 +50,7 @@ const AnimatorController* Animator::Bound() {
 }
 
 void Animator::WarnOnce(std::string_view name, const std::string& message) {
-    if (std::ranges::find(warned_, name) != warned_.end()) return;
+    if (std::find(warned_.begin(), warned_.end(), name) != warned_.end()) return;
     warned_.emplace_back(name);
     Log::Warning("Animator on '" + Owner().Path() + "': " + message);
 }

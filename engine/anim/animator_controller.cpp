@@ -33,7 +33,7 @@ public:
     void CheckAllRead(std::initializer_list<std::string_view> extra = {}) const {
         if (value_) return;
         for (const auto& [key, unused] : json_.items()) {
-            bool known = std::ranges::find(read_, key) != read_.end();
+            bool known = std::find(read_.begin(), read_.end(), key) != read_.end();
             for (std::string_view e : extra) known = known || e == key;
             if (!known) Fail("unknown field '" + key + "'");
         }

@@ -61,7 +61,7 @@ void AudioSource::Stop() {
 bool AudioSource::IsPlaying() const {
     if (paused_) return false;
     if (main_.playing) return true;
-    return std::ranges::any_of(oneShots_, [](const AudioVoice& v) { return v.playing; });
+    return std::any_of(oneShots_.begin(), oneShots_.end(), [](const AudioVoice& v) { return v.playing; });
 }
 
 void AudioSource::SetTime(float seconds) {

@@ -2,7 +2,14 @@
 
 namespace evo {
 
+// Constant-initialised, so statics of other files may register objects; the
+// libc++ of the browser build (before 15) has no constexpr vector, where clang
+// still initialises this empty registry statically.
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 15000
+ObjectRegistry ObjectRegistry::instance_;
+#else
 constinit ObjectRegistry ObjectRegistry::instance_;
+#endif
 
 ObjectHandle ObjectRegistry::Add(Object* object) {
     std::uint32_t index;

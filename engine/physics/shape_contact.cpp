@@ -1,5 +1,6 @@
 #include "engine/physics/shape_contact.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>

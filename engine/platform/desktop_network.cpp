@@ -6,17 +6,6 @@
 
 namespace evo {
 
-namespace {
-constexpr float kProbeInterval = 2.0f;
-}
-
-void DesktopNetwork::Poll(float realDelta) {
-    sinceProbe_ += realDelta;
-    if (sinceProbe_ < kProbeInterval) return;
-    sinceProbe_ = 0;
-    reachability_ = Probe();
-}
-
 NetworkReachability DesktopNetwork::Probe() {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;

@@ -1,23 +1,19 @@
 #pragma once
-// DesktopNetwork: reachable while some interface other than loopback is up with an address.
+// DesktopNetwork: reachable while some interface other than loopback is up with
+// an address, probed every couple of seconds.
 
-#include "engine/platform/network.h"
+#include "engine/platform/probed_network.h"
 
 namespace evo {
 
-class DesktopNetwork final : public Network {
+class DesktopNetwork final : public ProbedNetwork {
 public:
-    DesktopNetwork() : reachability_(Probe()) {}
-    NetworkReachability Reachability() const override { return reachability_; }
-    // Probes again every couple of seconds: asking the system every frame would cost a system call and an allocation.
-    void Poll(float realDelta) override;
+    DesktopNetwork() : ProbedNetwork(&Probe, kProbeInterval) {}
 
     // Asks the system now.
     static NetworkReachability Probe();
 
-private:
-    NetworkReachability reachability_;
-    float sinceProbe_ = 0;
+    static constexpr float kProbeInterval = 2.0f;
 };
 
 }  // namespace evo

@@ -16,13 +16,14 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr std::size_t kIdLength = 32;
+}  // namespace
 
-bool IsValidId(const std::string& id) {
+bool IsValidDeviceId(const std::string& id) {
     return id.size() == kIdLength &&
            std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isxdigit(c) && !std::isupper(c); });
 }
 
-std::string MakeId(Random& random) {
+std::string MakeDeviceId(Random& random) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string id;
     for (int word = 0; word < 2; ++word) {
@@ -31,16 +32,15 @@ std::string MakeId(Random& random) {
     }
     return id;
 }
-}  // namespace
 
 std::string LoadOrCreateDeviceId(const std::string& dataDirectory, Random& random) {
     const fs::path path = fs::path(dataDirectory) / "device_id";
     {
         std::ifstream in(path);
         std::string stored;
-        if (in && std::getline(in, stored) && IsValidId(stored)) return stored;
+        if (in && std::getline(in, stored) && IsValidDeviceId(stored)) return stored;
     }
-    const std::string id = MakeId(random);
+    const std::string id = MakeDeviceId(random);
     // Written beside and renamed over, so a crash never leaves half an id.
     const fs::path temporary = path.string() + ".new";
     std::error_code error;

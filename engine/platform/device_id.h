@@ -11,4 +11,9 @@ namespace evo {
 // when missing or unreadable (the new id still serves this run if it cannot be stored).
 std::string LoadOrCreateDeviceId(const std::string& dataDirectory, Random& random);
 
+// A new id: 32 lower-case hex digits from `random`.
+std::string MakeDeviceId(Random& random);
+// Whether `id` has the form MakeDeviceId gives.
+bool IsValidDeviceId(const std::string& id);
+
 }  // namespace evo

@@ -70,7 +70,7 @@ void Material::DisableKeyword(std::string_view keyword) {
 }
 
 bool Material::IsKeywordEnabled(std::string_view keyword) const {
-    return std::ranges::find(values_.keywords, keyword) != values_.keywords.end();
+    return std::find(values_.keywords.begin(), values_.keywords.end(), keyword) != values_.keywords.end();
 }
 
 void Material::SetOverrideTag(std::string_view tag, std::string_view value) {

@@ -54,7 +54,7 @@ AudioBackend::VoiceId OpenAlAudioBackend::CreateVoice() {
     // Distance fading is already in the gain: keep the source on the listener.
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(source, AL_POSITION, 0, 0, 0);
-    auto slot = std::ranges::find_if(voices_, [](const Voice& v) { return !v.inUse; });
+    auto slot = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.inUse; });
     if (slot == voices_.end()) slot = voices_.insert(voices_.end(), Voice{});
     *slot = {source, true, false};
     return static_cast<VoiceId>(slot - voices_.begin() + 1);
