@@ -77,7 +77,7 @@ int RunDesktop(Scene& scene, const DesktopOptions& options) {
 
     InputSystem& input = FindOrAdd<InputSystem>(scene);
     BackButton& back = FindOrAdd<BackButton>(scene);
-    if (!offscreen) {
+    if (!offscreen && !options.keepPointerSource) {
         auto pointers = std::make_unique<GlfwPointerSource>();
         window->SetPointerSink(pointers.get());
         input.SetSource(std::move(pointers));

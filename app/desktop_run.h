@@ -3,7 +3,8 @@
 // into a PNG (--screenshot). It owns the frame loop:
 //
 //   - the window is portrait, options.width x options.height, resizable; the
-//     mouse is pointer 0 of the scene's input system (added if missing);
+//     mouse is pointer 0 of the scene's input system (added if missing),
+//     unless options.keepPointerSource leaves the scene's own source playing;
 //   - a screenshot run (offscreen) reads no mouse: the scene keeps its own
 //     pointer source, so whatever scripts it (a test, the autoplay bot) plays
 //     the frames before the picture;
@@ -45,6 +46,8 @@ struct DesktopOptions {
     std::string fontsDirectory = "content/Fonts";
     // Where F12 screenshots go.
     std::string screenshotDirectory = ".";
+    // Leaves the scene's own pointer source in place of the mouse (the autoplay bot's finger).
+    bool keepPointerSource = false;
     // The ad backend whose full-screen placeholder is drawn (none: never).
     const SimulatedAdMediation* simulatedAds = nullptr;
     // Called after each frame is presented (or drawn offscreen), with its number from 1.

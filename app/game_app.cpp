@@ -84,6 +84,7 @@ DesktopOptions DesktopRunOptions(const Options& options, const SimulatedServices
     if (options.frames) desktop.frames = *options.frames;
     desktop.fontsDirectory = options.contentDir + "/Fonts";
     desktop.simulatedAds = &services.ads;
+    desktop.keepPointerSource = options.autoplay;
     return desktop;
 }
 

@@ -206,7 +206,6 @@ private:
     int uncaughtErrors_ = 0;
     bool paused_ = false;
     bool quitting_ = false;
-    bool phasesDirty_ = false;
 };
 
 }  // namespace evo
