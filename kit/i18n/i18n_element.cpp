@@ -21,6 +21,8 @@ void I18nElement::OnCreate() {
             Log::Error("Text component not found for translation");
         }
     }
+    // Without the kit's localisation (a menu shown on its own) the authored text stays.
+    if (QZMANAGER == nullptr || QZMANAGER->i18nManager() == nullptr) return;
     UpdateText();
     QZMANAGER->i18nManager()->AddElement(*this);
 }

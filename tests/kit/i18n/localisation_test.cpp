@@ -110,6 +110,18 @@ TEST_F(Localisation, AnElementWithoutATextLogsAndKeepsAnEmptyKey) {
     EXPECT_EQ(element->Key(), "");
 }
 
+TEST_F(Localisation, WithoutTheKitATextKeepsItsAuthoredWords) {
+    // A menu shown on its own, as the menu tests and tools do: nothing to translate with.
+    Scene bare;
+    SceneObject& label = bare.CreateObject("Label");
+    Text& text = label.AddComponent<Text>();
+    text.SetText("PLAY");
+    label.AddComponent<I18nElement>();
+    bare.Tick(1 / 60.f);
+    EXPECT_EQ(text.GetText(), "PLAY");
+    EXPECT_EQ(bare.UncaughtErrorCount(), 0);
+}
+
 TEST_F(Localisation, ABadTableNamesItsFileAndKey) {
     LaunchI18n();
     try {
