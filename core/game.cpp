@@ -89,6 +89,7 @@ void Game::Reset() {
     }
     Required(CAM, "CAM").ResetCam();
     PlayerCharacter().ResetCharacter();
+    if (VfxManager* vfx = vfxManager.Get()) vfx->ReadyCopies();
 }
 
 void Game::ClearTrash() {

@@ -5,7 +5,6 @@
 #include "core/game.h"
 #include "core/map.h"
 #include "core/required.h"
-#include "engine/content/instantiate.h"
 #include "engine/core/reflect.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -44,9 +43,9 @@ void FlashTornado::OnFrame() {
 void FlashTornado::PreWarm() {
     canRotate = true;
     Game& game = Required(GAME, "GAME");
-    SceneObject& prefab = Required(game.vfxManager, "GAME.vfxManager").GetPrefab("FlashTornado");
-    SceneObject& copy = Instantiate(prefab, &Required(game.trash, "GAME.trash").Owner(), FightSpot().Position(),
-                                    Quat(1, 0, 0, 0));
+    VfxManager& vfx = Required(game.vfxManager, "GAME.vfxManager");
+    SceneObject& copy = vfx.PlayCopy(vfx.GetPrefab("FlashTornado"), FightSpot().Position(), Quat(1, 0, 0, 0),
+                                     Required(game.trash, "GAME.trash"));
     tornado = &copy.GetTransform();
 }
 

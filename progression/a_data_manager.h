@@ -44,8 +44,13 @@ protected:
     ADataManager(std::string p, int v) : prefix_(std::move(p)), version_(v) {}
 
 private:
+    // The stored key of `key` in a buffer kept between calls (reads and writes
+    // happen mid-level); valid until the next call.
+    std::string_view StoredKey(std::string_view key) const;
+
     std::string prefix_;
     int version_ = 1;
+    mutable std::string keyBuffer_;
 };
 
 }  // namespace evo

@@ -41,6 +41,8 @@ namespace evo {
 
 namespace {
 
+// Room for the longest effect name ("Collect" or "Evolve", hero kind, mode) with a margin.
+constexpr std::size_t kLongestVfxName = 64;
 // Body index of the IronMan, whose flight Init undoes.
 constexpr std::size_t kIronManIndex = static_cast<std::size_t>(HeroType::HeroIronMan);
 // From this level on the water-going heroes check the ground.
@@ -79,6 +81,7 @@ void Character::Reflect(Reflector& r) {
 // --- Movement and lifecycle ---
 
 void Character::Init() {
+    vfxName_.reserve(kLongestVfxName);
     QZBehaviour::OnCreate();
     // One subscription per Game: a repeated Init keeps the one it has.
     Game& game = Required(GAME, "GAME");
@@ -305,10 +308,11 @@ void Character::PlayRunnerVfx(const char* prefix) {
     Game& game = Required(GAME, "GAME");
     const HeroType ht = Required(game.map, "GAME.map").heroType;
     const EnvMode mode = Required(game.fullGameController, "GAME.fullGameController").envMode;
-    const std::string name = std::string(prefix) + std::string(EnumName(ht)) + std::string(EnumName(mode));
+    // Built in a kept buffer: the effects play mid-level.
+    vfxName_.assign(prefix).append(EnumName(ht)).append(EnumName(mode));
     Transform& anchor = Required(evolveVfxPos, "evolveVfxPos");
     Required(game.vfxManager, "GAME.vfxManager")
-        .GetNPlayVfxCustomParent(name, anchor.Position(), AngleAxis(-90, kRight), anchor, currentSize);
+        .GetNPlayVfxCustomParent(vfxName_, anchor.Position(), AngleAxis(-90, kRight), anchor, currentSize);
 }
 
 void Character::SetUpStartingGhost(HeroType ht) {

@@ -156,6 +156,8 @@ private:
     std::array<Collider*, kMagnetCapacity> magnetizedBonuses_{};
     Ref<Game> listenedGame_;
     ListenerId stateListener_ = 0;
+    // The name of the effect PlayRunnerVfx plays, kept so it is not rebuilt each time.
+    std::string vfxName_;
 };
 
 }  // namespace evo

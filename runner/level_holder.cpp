@@ -5,7 +5,6 @@
 #include "core/game.h"
 #include "core/required.h"
 #include "engine/core/scene_object.h"
-#include "engine/content/instantiate.h"
 #include "engine/tween/tween_engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
@@ -36,8 +35,8 @@ void LevelHolder::BounceHolder(const std::string& floatTextValue) {
 
 void LevelHolder::CreateFloatingText(const std::string& floatTextValue) {
     Transform& anchor = Required(floatingTextPos, "floatingTextPos");
-    SceneObject& prefab = Required(Required(GAME, "GAME").vfxManager, "GAME.vfxManager").GetPrefab("FloatingText");
-    SceneObject& copy = Instantiate(prefab, &anchor.Owner(), anchor.Position(), Quat(1, 0, 0, 0));
+    VfxManager& vfx = Required(Required(GAME, "GAME").vfxManager, "GAME.vfxManager");
+    SceneObject& copy = vfx.PlayCopy(vfx.GetPrefab("FloatingText"), anchor.Position(), Quat(1, 0, 0, 0), anchor);
     copy.GetTransform().SetLocalScale(Vec3(kFloatingTextScale));
     FloatingText* text = copy.GetComponent<FloatingText>();
     if (text == nullptr) throw ContentError("the \"FloatingText\" effect carries no FloatingText");

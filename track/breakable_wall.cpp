@@ -4,7 +4,6 @@
 
 #include "core/game.h"
 #include "core/required.h"
-#include "engine/content/instantiate.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -36,10 +35,10 @@ void BreakableWall::ExplodeWall() {
 
 void BreakableWall::FloatDiamandText() {
     Game& game = Required(GAME, "GAME");
-    SceneObject& prefab = Required(game.vfxManager, "GAME.vfxManager").GetPrefab("FloatingDiamand");
-    Transform& trash = Required(game.trash, "GAME.trash");
-    SceneObject& copy =
-        Instantiate(prefab, &trash.Owner(), Required(floatingTextpos, "floatingTextpos").Position(), Quat(1, 0, 0, 0));
+    VfxManager& vfx = Required(game.vfxManager, "GAME.vfxManager");
+    SceneObject& copy = vfx.PlayCopy(vfx.GetPrefab("FloatingDiamand"),
+                                     Required(floatingTextpos, "floatingTextpos").Position(), Quat(1, 0, 0, 0),
+                                     Required(game.trash, "GAME.trash"));
     FloatingText& text = Required(Ref<FloatingText>(copy.GetComponentInChildren<FloatingText>(true)),
                                   "the FloatingDiamand template's FloatingText");
     text.GetTransform().SetLocalScale(Vec3(kFloatingTextSize));

@@ -35,6 +35,8 @@ Transform& Trash() { return Required(Required(QZBehaviour::GAME, "GAME").trash, 
 
 SceneObject& VfxManager::GetPrefab(std::string_view name) const {
     const Dictionary& record = FindRecord(prefabs, name, "prefabs");
+    // The message is built only when it is needed: lookups happen mid-level.
+    if (SceneObject* prefab = record.prefab.Get()) return *prefab;
     return Required(record.prefab, "VfxManager.prefabs['" + record.name + "'].prefab");
 }
 
@@ -42,9 +44,16 @@ Color VfxManager::GetColor(std::string_view name) const { return FindRecord(colo
 
 Ref<Sprite> VfxManager::GetSprite(std::string_view name) const { return FindRecord(sprites, name, "sprites").sprite; }
 
+SceneObject& VfxManager::PlayCopy(const SceneObject& prefab, const Vec3& position, const Quat& rotation,
+                                  Transform& parent) {
+    return pool_.Spawn(prefab, parent, position, rotation);
+}
+
+void VfxManager::ReadyCopies() { pool_.Refill(Trash()); }
+
 SceneObject& VfxManager::Spawn(const SceneObject& prefab, const Vec3& position, const Quat& rotation,
                                Transform& parent, float size) {
-    SceneObject& copy = Instantiate(prefab, &parent.Owner(), position, rotation);
+    SceneObject& copy = PlayCopy(prefab, position, rotation, parent);
     copy.GetTransform().SetLocalScale(Vec3(size));
     return copy;
 }

@@ -6,8 +6,9 @@
 // Lookups walk their list from the start and return the first record whose
 // name matches exactly; a missing key is a content error (ContentError naming
 // the list and the key), so the calling step stops and nothing is spawned.
-// Spawned copies are not kept: they belong to their parent (trash, the map or
-// the caller's transform).
+// Spawned copies belong to their parent (trash, the map or the caller's
+// transform); finished ones are played again by later spawns of the same
+// template under the same parent instead of new copies (EffectPool).
 
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "core/qz_behaviour.h"
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "track/effect_pool.h"
 #include "track/vfx_dictionaries.h"
 
 namespace evo {
@@ -67,6 +69,12 @@ public:
     // PlayVfxWithColor of GetPrefab(name).
     void GetNPlayVfxCustomParentWithColor(std::string_view name, const Vec3& position, const Quat& rotation,
                                           Transform& parent, const Color& color, float size);
+    // A copy of `prefab` under `parent` at a world pose, keeping the template's
+    // local scale: a finished copy played again, or a new one.
+    SceneObject& PlayCopy(const SceneObject& prefab, const Vec3& position, const Quat& rotation, Transform& parent);
+    // At a rebuild, once the trash is new: readies idle copies of the effects
+    // played so far, as many as were in use at once, so the level's spawns make none.
+    void ReadyCopies();
     // A copy of `decor` under the current map, placed 50 units ahead on the map's local z; `size` is unused.
     void SpwanDecor(const SceneObject& decor, const Vec3& position, const Quat& rotation, float size);
     // Recolours every particle system of an effect: non-white start colours and the colour over lifetime.
@@ -81,6 +89,8 @@ private:
     // The copy, scaled, with no tint.
     SceneObject& Spawn(const SceneObject& prefab, const Vec3& position, const Quat& rotation, Transform& parent,
                        float size);
+
+    EffectPool pool_;
 };
 
 }  // namespace evo

@@ -241,17 +241,34 @@ void Scene::RunPhase(Phase phase) {
     }
 }
 
+void Scene::RestartScripts(SceneObject& object) {
+    for (const auto& c : object.components_) {
+        auto* script = dynamic_cast<Script*>(c.get());
+        if (script == nullptr) continue;
+        script->started_ = false;
+        if (script->live_ && !script->startQueued_) {
+            script->startQueued_ = true;
+            startQueue_.push_back(script->Handle());
+        }
+    }
+    for (SceneObject* child : object.children_) RestartScripts(*child);
+}
+
 void Scene::RunStarts() {
     if (startQueue_.empty()) return;
     startSnapshot_.swap(startQueue_);
     startQueue_.clear();
-    std::stable_sort(startSnapshot_.begin(), startSnapshot_.end(), [](ObjectHandle a, ObjectHandle b) {
+    const auto before = [](ObjectHandle a, ObjectHandle b) {
         const Object* oa = ObjectRegistry::Get().Resolve(a);
         const Object* ob = ObjectRegistry::Get().Resolve(b);
         const int ra = oa ? static_cast<const Script*>(oa)->ExecutionOrder() : 0;
         const int rb = ob ? static_cast<const Script*>(ob)->ExecutionOrder() : 0;
         return ra < rb;
-    });
+    };
+    // A stable insertion sort: std::stable_sort takes a buffer from the heap every frame.
+    for (auto it = startSnapshot_.begin(); it != startSnapshot_.end(); ++it) {
+        std::rotate(std::upper_bound(startSnapshot_.begin(), it, *it, before), it, std::next(it));
+    }
     for (ObjectHandle handle : startSnapshot_) {
         auto* script = static_cast<Script*>(ObjectRegistry::Get().Resolve(handle));
         if (script == nullptr) continue;

@@ -66,6 +66,9 @@ public:
     void Destroy(Component& component);
     // Destroys every root not marked KeepOnLoad (loading another scene).
     void UnloadContent();
+    // The scripts of `object` and below run their first-frame step again once
+    // they are live, like those of a new copy (a finished copy being reused).
+    void RestartScripts(SceneObject& object);
 
     // Objects created between BeginBuild and EndBuild get no hooks until EndBuild,
     // which runs their creation steps in execution order, then document order.
