@@ -32,6 +32,8 @@ namespace evo {
 
 namespace {
 
+// Room for the longest sprite or colour name ("Sprite" or "Color" and a hero kind) with a margin.
+constexpr std::size_t kLongestLookupName = 64;
 constexpr float kButtonPopDuration = 0.15f;
 constexpr float kButtonPunch = 0.25f;
 
@@ -72,6 +74,7 @@ void FullGameController::OnFirstFrame() {
     Tweens(GetScene()).Kill(bubble);
     bubble.SetLocalScale(Vec3(0));
     baseSpeedMultiplier_ = speedMultiplier;
+    lookupName_.reserve(kLongestLookupName);
     Required(bGetNow, "bGetNow").OnClick().AddListener(
         [this] {
             Required(Required(QZMANAGER, "QZMANAGER").adsManager(), "QZMANAGER.adsManager").ShowRewarded([this](bool) {
@@ -147,10 +150,10 @@ void FullGameController::PlayTrasition(HeroType ht) {
     Required(Required(hero.currentHero, "the character's currentHero").animator, "the current hero's animator")
         .IdleAnim();
     VfxManager& vfx = Required(Required(GAME, "GAME").vfxManager, "GAME.vfxManager");
-    const std::string name(EnumName(ht));
-    Required(iLogo, "iLogo").SetSprite(vfx.GetSprite("Sprite" + name));
+    // Built in a kept buffer: the transition starts mid-level.
+    Required(iLogo, "iLogo").SetSprite(vfx.GetSprite(lookupName_.assign("Sprite").append(EnumName(ht))));
     Image& bubble = Required(iTransition, "iTransition");
-    bubble.SetColor(vfx.GetColor("Color" + name));
+    bubble.SetColor(vfx.GetColor(lookupName_.assign("Color").append(EnumName(ht))));
     SetPrevisionLayOut();
     Tweens(GetScene())
         .Scale(bubble.GetTransform(), kBubbleScale, kBubbleDuration)

@@ -5,6 +5,7 @@
 // a bubble grows over the screen, the game passes through Win to Home behind
 // it, the unlock progress fills, and the bubble closes.
 
+#include <string>
 #include <vector>
 
 #include "core/qz_behaviour.h"
@@ -137,6 +138,8 @@ private:
     void CloseBubble(float delay);
 
     float baseSpeedMultiplier_ = 0;
+    // The sprite or colour name the transition looks up, kept so it is not rebuilt each time.
+    std::string lookupName_;
 };
 
 }  // namespace evo

@@ -60,6 +60,8 @@ void Map::SetUpEnemy() {
     Enemy& boss = Required(Flow().GetEnemy(), "the boss from FullGameController.GetEnemy");
     const Transform& pose = placeholder.GetTransform();
     enemy = &Instantiate(boss, &Owner(), pose.Position(), pose.Rotation());
+    // The map's own first frame is part of the rebuild; the boss's is not.
+    Required(enemy, "the copy of the boss").ReadyBlink();
 }
 
 void Map::SetUpStartingGhost(HeroType ht) { PlayerHero().SetUpStartingGhost(ht); }

@@ -82,6 +82,14 @@ void Enemy::Blink(float timer) {
     }
 }
 
+void Enemy::ReadyBlink() {
+    Renderer* shown = mesh.Get();
+    if (shown == nullptr) return;
+    for (const Ref<Material>& slot : shown->Materials()) {
+        if (Material* material = slot.Get()) material->SetTexture(kEmissionMap, material->GetTexture(kEmissionMap));
+    }
+}
+
 void Enemy::StopBlink() {
     TweenEngine& tweens = Tweens(GetScene());
     for (const Ref<Material>& slot : Required(mesh, "mesh").Materials()) {

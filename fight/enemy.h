@@ -56,6 +56,9 @@ public:
     void Push();
     // Every material of `mesh` loses its emission texture for `timer` seconds.
     void Blink(float timer);
+    // Makes what Blink changes (`mesh`'s own material copies, their emission
+    // slots) now, at the level's start, so the knock-back makes nothing.
+    void ReadyBlink();
     // Completes the running tweens of `mesh`'s materials.
     void StopBlink();
     // Shakes `toShake` for `duration` seconds (earlier shakes completed first).

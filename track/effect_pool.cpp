@@ -58,6 +58,11 @@ SceneObject& EffectPool::Spawn(const SceneObject& prefab, Transform& parent, con
     return copy;
 }
 
+void EffectPool::Stock(const SceneObject& prefab, std::size_t count) {
+    Shelf& shelf = ShelfFor(prefab);
+    shelf.mostInUse = std::max(shelf.mostInUse, count);
+}
+
 void EffectPool::Refill(Transform& trash) {
     for (Shelf& shelf : shelves_) {
         Prune(shelf);
@@ -67,6 +72,9 @@ void EffectPool::Refill(Transform& trash) {
         while (shelf.copies.size() < shelf.mostInUse) {
             SceneObject& copy = Instantiate(*prefab, &trash.Owner());
             copy.SetActive(false);
+            systems_.clear();
+            copy.GetComponentsInChildren<ParticleSystem>(systems_, true);
+            for (ParticleSystem* system : systems_) system->EnsurePool();
             shelf.copies.emplace_back(copy);
         }
     }

@@ -10,7 +10,7 @@
 //
 // Copies always belong to their parent: those in the trash go with it at every
 // rebuild, and Refill then readies hidden copies in the new trash, so that each
-// template has as many as it ever had in use at once.
+// template has as many as it ever had in use at once (or as were stocked).
 
 #include <cstddef>
 #include <vector>
@@ -29,13 +29,18 @@ public:
     // A copy of `prefab` under `parent` at a world pose with the template's
     // local scale: a finished copy played again, or a new one.
     SceneObject& Spawn(const SceneObject& prefab, Transform& parent, const Vec3& position, const Quat& rotation);
-    // At a rebuild, once `trash` is new: tops every template up with hidden copies in it.
+    // Asks for at least `count` copies of `prefab` to be readied at every Refill,
+    // for templates whose use the pool has not seen yet.
+    void Stock(const SceneObject& prefab, std::size_t count);
+    // At a rebuild, once `trash` is new: tops every template up with hidden copies in it,
+    // their particle pools sized.
     void Refill(Transform& trash);
 
 private:
     struct Shelf {
         Ref<const SceneObject> prefab;
         std::vector<Ref<SceneObject>> copies;
+        // The most copies in use at once, or the stocked count if higher.
         std::size_t mostInUse = 0;
     };
 

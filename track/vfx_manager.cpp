@@ -49,7 +49,12 @@ SceneObject& VfxManager::PlayCopy(const SceneObject& prefab, const Vec3& positio
     return pool_.Spawn(prefab, parent, position, rotation);
 }
 
-void VfxManager::ReadyCopies() { pool_.Refill(Trash()); }
+void VfxManager::ReadyCopies() {
+    for (const Dictionary& record : prefabs) {
+        if (const SceneObject* prefab = record.prefab.Get()) pool_.Stock(*prefab, kReadyPerTemplate);
+    }
+    pool_.Refill(Trash());
+}
 
 SceneObject& VfxManager::Spawn(const SceneObject& prefab, const Vec3& position, const Quat& rotation,
                                Transform& parent, float size) {

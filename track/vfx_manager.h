@@ -72,9 +72,12 @@ public:
     // A copy of `prefab` under `parent` at a world pose, keeping the template's
     // local scale: a finished copy played again, or a new one.
     SceneObject& PlayCopy(const SceneObject& prefab, const Vec3& position, const Quat& rotation, Transform& parent);
-    // At a rebuild, once the trash is new: readies idle copies of the effects
-    // played so far, as many as were in use at once, so the level's spawns make none.
+    // At a rebuild, once the trash is new: readies idle copies of every effect
+    // template, as many as were ever in use at once and at least
+    // kReadyPerTemplate, so the level's spawns make none.
     void ReadyCopies();
+    // Copies readied of a template not played yet: a few of one effect often show at once.
+    static constexpr std::size_t kReadyPerTemplate = 4;
     // A copy of `decor` under the current map, placed 50 units ahead on the map's local z; `size` is unused.
     void SpwanDecor(const SceneObject& decor, const Vec3& position, const Quat& rotation, float size);
     // Recolours every particle system of an effect: non-white start colours and the colour over lifetime.

@@ -58,11 +58,10 @@ bool OnScreen(const Button* button) {
 
 // The x range of the ground the runner runs on: every solid floor of the map
 // whose top lies at or a little under the runner's feet at the start (not the
-// side rails, walls or platforms that stand higher), joined across holes.
-void GroundEdges(Map& map, float& left, float& right) {
+// side rails, walls or platforms that stand higher), joined across holes;
+// `colliders` are all of the map's.
+void GroundEdges(const Map& map, const std::vector<Collider*>& colliders, float& left, float& right) {
     const float feet = Required(map.playerStartPos, "map.playerStartPos").Position().y;
-    std::vector<Collider*> colliders;
-    map.Owner().GetComponentsInChildren<Collider>(colliders, true);
     left = std::numeric_limits<float>::max();
     right = -std::numeric_limits<float>::max();
     for (const Collider* floor : colliders) {
@@ -185,7 +184,7 @@ void AutoplayBot::StartAttempt(Game& game) {
     }
     view_.Watch(map);
     float left = 0, right = 0;
-    GroundEdges(map, left, right);
+    GroundEdges(map, view_.Colliders(), left, right);
     planner_.SetTrackEdges(left, right);
     planCountdown_ = 0;
 }

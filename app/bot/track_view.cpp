@@ -58,6 +58,12 @@ bool ReadGateLabel(std::string_view label, LevelPortalType& op, int& value) {
     return ec == std::errc() && ptr == end;
 }
 
+TrackView::TrackView() {
+    colliders_.reserve(kRoomForThings);
+    things_.reserve(kRoomForThings);
+    sightings_.reserve(kRoomForThings);
+}
+
 void TrackView::Watch(Map& map) {
     things_.clear();
     colliders_.clear();

@@ -9,6 +9,7 @@
 // allocate); Look() then fills the sightings in view each frame from the list,
 // into reserved storage.
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,12 @@ bool ReadGateLabel(std::string_view label, LevelPortalType& op, int& value);
 
 class TrackView {
 public:
+    // Room for several times the colliders of the largest map, so that even the
+    // first Watch grows nothing.
+    static constexpr std::size_t kRoomForThings = 512;
+
+    TrackView();
+
     // How far ahead the runner's view reaches, in scene units.
     static constexpr float kViewDistance = 45;
     // Things just behind the runner's centre still touch it.
@@ -63,6 +70,8 @@ public:
 
     // Lists the things of `map` (a new level). Replaces what was watched before.
     void Watch(Map& map);
+    // Every collider of the watched map, hidden ones too.
+    const std::vector<Collider*>& Colliders() const { return colliders_; }
     // The things in view ahead of a runner standing at `runner`, nearest first.
     const std::vector<Sighting>& Look(Vec3 runner);
 

@@ -340,17 +340,21 @@ void Scene::SendTriggerEnter(SceneObject& object, Collider& other) {
 void Scene::FlushDestroyed() {
     // Destruction hooks may destroy more; keep going until nothing is queued.
     while (!destroyQueue_.empty() || !destroyComponentQueue_.empty()) {
-        std::vector<ObjectHandle> components;
+        std::vector<ObjectHandle> components = std::move(flushingComponents_);
+        components.clear();
         components.swap(destroyComponentQueue_);
         for (ObjectHandle h : components) {
             if (auto* c = static_cast<Component*>(ObjectRegistry::Get().Resolve(h))) FreeComponent(*c);
         }
-        std::vector<ObjectHandle> objects;
+        flushingComponents_ = std::move(components);
+        std::vector<ObjectHandle> objects = std::move(flushingObjects_);
+        objects.clear();
         objects.swap(destroyQueue_);
         for (ObjectHandle h : objects) {
             // Looked up again: a parent freed earlier in this loop took its children with it.
             if (auto* o = static_cast<SceneObject*>(ObjectRegistry::Get().Resolve(h))) Free(*o);
         }
+        flushingObjects_ = std::move(objects);
     }
 }
 
@@ -390,7 +394,8 @@ void Scene::Free(SceneObject& object) {
     DisableForFree(object);
     DestroyHooksForFree(object);
     Detach(object);
-    std::vector<SceneObject*> subtree{&object};
+    std::vector<SceneObject*> subtree = std::move(freedSubtree_);
+    subtree.assign(1, &object);
     for (std::size_t i = 0; i < subtree.size(); ++i) {
         for (SceneObject* child : subtree[i]->children_) subtree.push_back(child);
     }
@@ -406,6 +411,7 @@ void Scene::Free(SceneObject& object) {
         objects_.pop_back();
         owned->children_.clear();
     }
+    freedSubtree_ = std::move(subtree);
 }
 
 void Scene::ReportError(const Object* where, const char* hook, std::string_view what) {

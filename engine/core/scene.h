@@ -197,6 +197,12 @@ private:
     std::vector<ObjectHandle> startSnapshot_;
     std::vector<ObjectHandle> destroyQueue_;
     std::vector<ObjectHandle> destroyComponentQueue_;
+    // Storage lent to FlushDestroyed and Free while they run and handed back at
+    // their end, so destroying objects allocates nothing once warm (a call made
+    // from a hook inside them just finds these empty).
+    std::vector<ObjectHandle> flushingObjects_;
+    std::vector<ObjectHandle> flushingComponents_;
+    std::vector<SceneObject*> freedSubtree_;
     std::vector<std::vector<SceneObject*>> builds_;
     std::vector<Component*> scratch_;
     // One list per nesting level, so activating objects in a frame allocates

@@ -15,6 +15,17 @@ namespace evo {
 
 namespace {
 
+// Trigger pairs a proxy is given room for: a runner touches a handful of things at once.
+constexpr std::size_t kPairsPerProxy = 4;
+// Colliders a rigid body is given room for.
+constexpr std::size_t kProxiesPerBody = 8;
+
+// Grows `list` ahead of need (doubling), so that the step's lists never grow mid-level.
+template <class T>
+void MakeRoom(std::vector<T>& list, std::size_t needed) {
+    if (list.capacity() < needed) list.reserve(2 * needed);
+}
+
 // Bodies are pushed this far clear of what they touch, so the next sideways move
 // starts from outside and only a real overlap counts as a contact.
 constexpr float kSkin = 1e-4f;
@@ -93,8 +104,7 @@ void PhysicsWorld::Add(Collider& collider) {
     } else {
         id = static_cast<std::uint32_t>(proxies_.size());
         proxies_.emplace_back();
-        // A move gathers each fixed proxy at most once: sized here, the step never grows it.
-        candidates_.reserve(proxies_.size());
+        MakeRoomForProxies();
     }
     collider.world_ = this;
     collider.proxy_ = id;
@@ -106,6 +116,15 @@ void PhysicsWorld::Add(Collider& collider) {
     RefreshProxy(id);
     listsDirty_ = true;
     gridDirty_ = true;
+}
+
+void PhysicsWorld::MakeRoomForProxies() {
+    const std::size_t count = proxies_.size();
+    // A move gathers each fixed proxy at most once: sized here, the step never grows it.
+    candidates_.reserve(count);
+    for (auto* list : {&freeProxies_, &movers_, &dirty_}) MakeRoom(*list, count);
+    for (auto* list : {&pairs_, &keptPairs_, &freshPairs_, &mergedPairs_}) MakeRoom(*list, count * kPairsPerProxy);
+    MakeRoom(entries_, count * kPairsPerProxy);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -127,6 +146,7 @@ void PhysicsWorld::Add(RigidBody& body) {
     body.kinematicSeen_ = body.isKinematic_;
     body.WakeUp();
     bodies_.push_back(&body);
+    MakeRoom(body.proxies_, kProxiesPerBody);
     linksDirty_ = true;
 }
 

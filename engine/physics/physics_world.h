@@ -94,6 +94,8 @@ private:
     void Sync();
     void RefreshProxy(std::uint32_t id);
     void RebuildLists();
+    // Sizes the per-proxy lists for proxies_.size() proxies.
+    void MakeRoomForProxies();
     void RebuildGrid();
     void MarkDirty(std::uint32_t id);
     void WakeBodiesNear(const Bounds& bounds);

@@ -59,7 +59,10 @@ int ErrorCount() { return State().errors; }
 
 }  // namespace Log
 
-LogCapture::LogCapture() : previous_(State().capture) { State().capture = this; }
+LogCapture::LogCapture() : previous_(State().capture) {
+    text_.reserve(kRoom);
+    State().capture = this;
+}
 
 LogCapture::~LogCapture() { State().capture = previous_; }
 

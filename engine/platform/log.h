@@ -2,6 +2,7 @@
 // Log: plain lines to stderr and, once a file is opened, to the log file of the
 // data directory. Tests capture lines through a sink.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ int ErrorCount();
 // Receives every line while it lives (tests read what the game logged).
 class LogCapture {
 public:
+    // Room for a long session's lines, so that capturing them allocates nothing mid-run.
+    static constexpr std::size_t kRoom = std::size_t{1} << 18;
+
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;

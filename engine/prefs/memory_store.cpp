@@ -4,7 +4,7 @@ namespace evo {
 
 namespace {
 template <class T>
-T Read(const std::map<std::string, MemoryStore::Value, std::less<>>& values, std::string_view key, T fallback) {
+T Read(const MemoryStore::Map& values, std::string_view key, T fallback) {
     auto it = values.find(key);
     if (it == values.end()) return fallback;
     if (const T* v = std::get_if<T>(&it->second)) return *v;
@@ -14,6 +14,17 @@ T Read(const std::map<std::string, MemoryStore::Value, std::less<>>& values, std
 MemoryStore g_defaultStore;
 PreferenceStore* g_store = &g_defaultStore;
 }  // namespace
+
+MemoryStore::MemoryStore() {
+    spareEntries_.reserve(kSpareEntries);
+    for (std::size_t i = 0; i < kSpareEntries; ++i) {
+        Map scratch;
+        scratch.emplace(std::string(), Value{});
+        Map::node_type entry = scratch.extract(scratch.begin());
+        entry.key().reserve(kSpareKeyRoom);
+        spareEntries_.push_back(std::move(entry));
+    }
+}
 
 int MemoryStore::GetInt(std::string_view key, int defaultValue) const { return Read(values_, key, defaultValue); }
 
@@ -27,7 +38,14 @@ bool MemoryStore::HasKey(std::string_view key) const { return values_.find(key) 
 
 void MemoryStore::Put(std::string_view key, Value value) {
     auto it = values_.find(key);
-    if (it == values_.end()) it = values_.emplace(std::string(key), Value{}).first;
+    if (it == values_.end() && !spareEntries_.empty()) {
+        Map::node_type entry = std::move(spareEntries_.back());
+        spareEntries_.pop_back();
+        entry.key().assign(key);
+        it = values_.insert(std::move(entry)).position;
+    } else if (it == values_.end()) {
+        it = values_.emplace(std::string(key), Value{}).first;
+    }
     it->second = std::move(value);
     OnChanged(key, &it->second);
 }

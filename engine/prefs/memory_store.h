@@ -2,9 +2,11 @@
 // MemoryStore: a PreferenceStore held in memory only (tests, and the base of
 // the durable backends, which keep the same map and write it out).
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/prefs/preference_store.h"
 
@@ -13,6 +15,13 @@ namespace evo {
 class MemoryStore : public PreferenceStore {
 public:
     using Value = std::variant<int, float, std::string>;
+    using Map = std::map<std::string, Value, std::less<>>;
+    // Entries made ahead for keys written for the first time mid-level (a boss
+    // defeated), each with room for a key this long.
+    static constexpr std::size_t kSpareEntries = 256;
+    static constexpr std::size_t kSpareKeyRoom = 48;
+
+    MemoryStore();
 
     // Reading a key stored with another type gives the default, as for a missing key.
     int GetInt(std::string_view key, int defaultValue) const override;
@@ -27,7 +36,7 @@ public:
     void Flush() override {}
     void Commit() override {}
 
-    const std::map<std::string, Value, std::less<>>& Values() const { return values_; }
+    const Map& Values() const { return values_; }
 
 protected:
     // Called after every change of `key` (nullptr value: deleted). The empty key is a
@@ -43,7 +52,8 @@ protected:
 
 private:
     void Put(std::string_view key, Value value);
-    std::map<std::string, Value, std::less<>> values_;
+    Map values_;
+    std::vector<Map::node_type> spareEntries_;
 };
 
 }  // namespace evo

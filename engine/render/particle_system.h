@@ -114,6 +114,9 @@ public:
     float Time() const { return time_; }
     // Emits `count` particles now (up to the pool's room).
     void Emit(int count);
+    // Sizes the particle pool to maxParticles now, so that a copy readied in
+    // advance does not grow it on its first play.
+    void EnsurePool();
 
     // The live particles, positions in the simulation space.
     std::span<const Particle> Particles() const { return {particles_.data(), count_}; }
@@ -130,7 +133,6 @@ private:
     void PlaySelf();
     void StopSelf(ParticleStopBehavior behavior);
     void ClearSelf();
-    void EnsurePool();
     void EmitOne();
     // Emits the bursts due in [from, to) of the cycle.
     void EmitBursts(float from, float to);

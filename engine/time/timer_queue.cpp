@@ -6,6 +6,14 @@
 
 namespace evo {
 
+TimerQueue::TimerQueue() {
+    slots_.reserve(kRoom);
+    free_.reserve(kRoom);
+    gameHeap_.reserve(kRoom);
+    realHeap_.reserve(kRoom);
+    deferred_.reserve(kRoom);
+}
+
 TimerHandle TimerQueue::Add(const FrameClock& clock, ObjectHandle owner, float delay, bool realTime,
                             std::function<void()> action) {
     std::uint32_t index;

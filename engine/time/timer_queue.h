@@ -3,6 +3,7 @@
 // inside the call that adds it (delay 0 runs on a later frame), can be cancelled
 // through its handle, and dies with its owner's activation (see Scene).
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -25,6 +26,11 @@ class TimerQueue {
 public:
     // Runs one due callback; the scene wraps it so an exception is reported.
     using Runner = std::function<void(ObjectHandle owner, std::function<void()>& action)>;
+    // Callbacks the queue has room for from the start, more than a level keeps
+    // waiting at once, so that adding and releasing them grows nothing mid-level.
+    static constexpr std::size_t kRoom = 512;
+
+    TimerQueue();
 
     // Adds `action`, due `delay` seconds from now on the chosen clock.
     TimerHandle Add(const FrameClock& clock, ObjectHandle owner, float delay, bool realTime,

@@ -80,7 +80,13 @@ Vec4 CallGetter(std::monostate) { return Vec4(0); }
 
 }  // namespace
 
-TweenEngine::TweenEngine(Scene& scene) : scene_(scene) {}
+TweenEngine::TweenEngine(Scene& scene) : scene_(scene) {
+    chunks_.reserve(kRoom / kChunkSize);
+    free_.reserve(kRoom);
+    released_.reserve(kRoom);
+    active_.reserve(kRoom);
+    pending_.reserve(kRoom);
+}
 
 TweenEngine::~TweenEngine() = default;
 

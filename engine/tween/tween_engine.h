@@ -146,6 +146,9 @@ private:
 
     Scene& scene_;
     static constexpr std::uint32_t kChunkSize = 64;
+    // Tweens the slot lists have room for from the start, so that ending and
+    // reusing tweens grows nothing mid-level.
+    static constexpr std::size_t kRoom = 1024;
     std::vector<std::unique_ptr<TweenRecord[]>> chunks_;
     std::uint32_t slotCount_ = 0;
     std::vector<std::uint32_t> free_;

@@ -101,7 +101,8 @@ void FightRig::Tap() {
 std::vector<std::string> FightRig::TrashNames() const {
     std::vector<std::string> names;
     for (SceneObject* copy : rig.game->trash->Owner().Children()) {
-        if (!copy->IsDestroyPending()) names.push_back(copy->Name());
+        // Hidden copies readied in advance show nothing.
+        if (copy->ActiveSelf() && !copy->IsDestroyPending()) names.push_back(copy->Name());
     }
     return names;
 }

@@ -65,7 +65,7 @@ public:
     void Tap();
     // The bar's fill amount.
     float Fill() const { return fill->FillAmount(); }
-    // Names of the live copies under the trash.
+    // Names of the live copies showing under the trash.
     std::vector<std::string> TrashNames() const;
 
     RunnerRig rig;

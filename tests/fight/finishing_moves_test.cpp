@@ -162,7 +162,7 @@ TEST_P(SilverFinisherTest, EveryTapBurstsTheHerosOwnCharge) {
     fight.Tap();
     int bursts = 0;
     for (SceneObject* copy : fight.rig.game->trash->Owner().Children()) {
-        if (copy->Name().find(c.effect) == std::string::npos) continue;
+        if (!copy->ActiveSelf() || copy->Name().find(c.effect) == std::string::npos) continue;
         ++bursts;
         EXPECT_EQ(copy->GetTransform().LocalScale(), Vec3(c.size));
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -60,11 +61,19 @@ protected:
         return body;
     }
 
-    // The gem texts floated up so far.
+    // The gem texts floating up now (hidden copies are readied in advance or done rising).
+    std::vector<const SceneObject*> ShownGemTexts() const {
+        std::vector<const SceneObject*> shown;
+        for (const SceneObject* copy : rig.game->trash->Owner().Children()) {
+            if (copy->ActiveSelf() && copy->Name().rfind("FloatingDiamand", 0) == 0) shown.push_back(copy);
+        }
+        return shown;
+    }
+
+    // What the gem texts floating up now read.
     std::vector<std::string> GemTexts() const {
         std::vector<std::string> texts;
-        for (SceneObject* copy : rig.game->trash->Owner().Children()) {
-            if (copy->Name().rfind("FloatingDiamand", 0) != 0) continue;
+        for (const SceneObject* copy : ShownGemTexts()) {
             const auto* text = copy->GetComponent<FloatingText>();
             texts.push_back(text->tFloatingText->GetText());
             EXPECT_FLOAT_EQ(text->GetTransform().LocalScale().x, BreakableWall::kFloatingTextSize);
@@ -96,13 +105,18 @@ TEST_F(BreakableWallTest, TheBossThroughTwoWallsPaysBothOnceEach) {
     }
     EXPECT_EQ(rig.player->gems, gemsBefore + 19);
     EXPECT_EQ(GemTexts(), (std::vector<std::string>{"+7", "+12"}));
+    const std::vector<const SceneObject*> paidTexts = ShownGemTexts();
 
-    // Knocked back through both: nothing more is paid.
+    // Knocked back through both: nothing more is paid, and no new text floats up.
     boss.SetVelocity({0, 0, -10});
-    rig.Run(1);
+    for (int step = 0; step < 10; ++step) {
+        rig.Run(0.1f);
+        for (const SceneObject* text : ShownGemTexts()) {
+            EXPECT_NE(std::find(paidTexts.begin(), paidTexts.end(), text), paidTexts.end()) << "step " << step;
+        }
+    }
     ASSERT_LT(boss.Position().z, 2);
     EXPECT_EQ(rig.player->gems, gemsBefore + 19);
-    EXPECT_EQ(GemTexts().size(), 2u);
     EXPECT_EQ(rig.h.Errors(), 0);
 }
 

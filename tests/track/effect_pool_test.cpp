@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/render_system.h"
 #include "engine/ui/text_label.h"
 #include "tests/track/toolkit_scene.h"
@@ -30,6 +32,14 @@ protected:
     SceneObject& PlayBurst(const Vec3& at) {
         t.vfx->GetNPlayVfx("Burst", at, kNoTurn, 2);
         return *t.TrashChildren().back();
+    }
+
+    // What a level rebuild does: a new trash, then copies readied in it.
+    void Rebuild() {
+        t.h.scene.Destroy(t.game->trash->Owner());
+        t.game->trash = &t.h.scene.CreateObject("Trash").GetTransform();
+        t.vfx->ReadyCopies();
+        t.h.Step();
     }
 
     ToolkitScene t;
@@ -102,24 +112,33 @@ TEST_F(EffectPoolTest, AReusedFloatingTextShowsItsNewValueAndRisesAgain) {
 }
 
 TEST_F(EffectPoolTest, ARebuildReadiesHiddenCopiesInTheNewTrashAndTheOldOnesGoWithTheOldTrash) {
-    const Ref<SceneObject> gone[] = {&PlayBurst({0, 0, 0}), &PlayBurst({0, 0, 0})};
-    Transform& oldTrash = *t.game->trash;
-    t.h.scene.Destroy(oldTrash.Owner());
-    t.game->trash = &t.h.scene.CreateObject("Trash").GetTransform();
-    t.vfx->ReadyCopies();
-    t.h.Step();
+    constexpr std::size_t kInUse = VfxManager::kReadyPerTemplate + 2;
+    std::vector<Ref<SceneObject>> gone;
+    for (std::size_t i = 0; i < kInUse; ++i) gone.emplace_back(&PlayBurst({0, 0, 0}));
+    Rebuild();
 
-    EXPECT_EQ(gone[0], nullptr);
-    EXPECT_EQ(gone[1], nullptr);
+    for (const Ref<SceneObject>& copy : gone) EXPECT_EQ(copy, nullptr);
     const auto readied = t.TrashChildren();
-    ASSERT_EQ(readied.size(), 2u) << "as many as were in use at once";
+    ASSERT_EQ(readied.size(), kInUse) << "as many as were in use at once";
     for (const SceneObject* copy : readied) EXPECT_FALSE(copy->ActiveSelf());
 
     const std::size_t objects = t.h.scene.ObjectCount();
-    PlayBurst({0, 0, 0});
-    PlayBurst({0, 0, 0});
+    for (std::size_t i = 0; i < kInUse; ++i) PlayBurst({0, 0, 0});
     EXPECT_EQ(t.h.scene.ObjectCount(), objects) << "the level's spawns make no new objects";
     for (const SceneObject* copy : t.TrashChildren()) EXPECT_TRUE(copy->ActiveSelf());
+}
+
+TEST_F(EffectPoolTest, TheFirstRebuildReadiesEveryToolkitTemplateBeforeItIsEverPlayed) {
+    Rebuild();
+
+    const auto readied = t.TrashChildren();
+    ASSERT_EQ(readied.size(), VfxManager::kReadyPerTemplate);
+    for (const SceneObject* copy : readied) EXPECT_FALSE(copy->ActiveSelf());
+    const std::size_t objects = t.h.scene.ObjectCount();
+    for (std::size_t i = 0; i < VfxManager::kReadyPerTemplate; ++i) PlayBurst({0, 0, 0});
+    EXPECT_EQ(t.h.scene.ObjectCount(), objects) << "no new copy for a template seen for the first time";
+    t.h.Step();
+    EXPECT_EQ(t.TrashChildren().back()->GetComponent<ParticleSystem>()->ParticleCount(), 5u);
 }
 
 }  // namespace

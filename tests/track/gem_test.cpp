@@ -41,7 +41,8 @@ TEST_P(GemTest, CollectPaysOneGemAndBurstsWhereTheGemIs) {
     EXPECT_EQ(rig.player->gems, gemsBefore + 1);
     SceneObject* burst = nullptr;
     for (SceneObject* copy : rig.game->trash->Owner().Children()) {
-        if (copy->Name().rfind("GemExplosion", 0) == 0) {
+        // Hidden copies are readied in advance; the burst is the one showing.
+        if (copy->ActiveSelf() && copy->Name().rfind("GemExplosion", 0) == 0) {
             EXPECT_EQ(burst, nullptr) << "one burst per gem";
             burst = copy;
         }
