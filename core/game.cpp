@@ -7,6 +7,7 @@
 #include "core/required.h"
 #include "core/resources_manager.h"
 #include "engine/core/scene.h"
+#include "engine/render/particle_system.h"
 #include "kit/core/qz_manager.h"
 #include "menus/menu_game.h"
 #include "menus/menu_home.h"
@@ -89,6 +90,8 @@ void Game::Reset() {
     }
     Required(CAM, "CAM").ResetCam();
     PlayerCharacter().ResetCharacter();
+    ParticleSystem::ReadyPools(copy);
+    ParticleSystem::ReadyPools(PlayerCharacter().Owner());
     if (VfxManager* vfx = vfxManager.Get()) vfx->ReadyCopies();
 }
 

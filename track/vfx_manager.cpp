@@ -49,9 +49,22 @@ SceneObject& VfxManager::PlayCopy(const SceneObject& prefab, const Vec3& positio
     return pool_.Spawn(prefab, parent, position, rotation);
 }
 
+std::size_t VfxManager::ReadyCountFor(std::string_view name) {
+    struct Burst {
+        std::string_view name;
+        std::size_t copies;
+    };
+    // The most copies seen at once in a bot's twenty levels, with a little room.
+    static constexpr Burst kBursts[] = {{"IceGirlCharge", 14}, {"SurferCharge", 14}, {"FloatingText", 8}};
+    for (const Burst& burst : kBursts) {
+        if (burst.name == name) return std::max(burst.copies, kReadyPerTemplate);
+    }
+    return kReadyPerTemplate;
+}
+
 void VfxManager::ReadyCopies() {
     for (const Dictionary& record : prefabs) {
-        if (const SceneObject* prefab = record.prefab.Get()) pool_.Stock(*prefab, kReadyPerTemplate);
+        if (const SceneObject* prefab = record.prefab.Get()) pool_.Stock(*prefab, ReadyCountFor(record.name));
     }
     pool_.Refill(Trash());
 }

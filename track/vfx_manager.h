@@ -78,6 +78,10 @@ public:
     void ReadyCopies();
     // Copies readied of a template not played yet: a few of one effect often show at once.
     static constexpr std::size_t kReadyPerTemplate = 4;
+    // Copies readied of the template named `name` before any use: more than
+    // kReadyPerTemplate for the effects that burst (a hero's charge is played at every
+    // power-bar step, a floating text at every gate), so a first level spawns no copy.
+    static std::size_t ReadyCountFor(std::string_view name);
     // A copy of `decor` under the current map, placed 50 units ahead on the map's local z; `size` is unused.
     void SpwanDecor(const SceneObject& decor, const Vec3& position, const Quat& rotation, float size);
     // Recolours every particle system of an effect: non-white start colours and the colour over lifetime.

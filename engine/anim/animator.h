@@ -10,6 +10,7 @@
 // A parameter the controller lacks (or of another type) is logged once per
 // animator and name, and otherwise ignored.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,11 @@ class Animator : public Behaviour {
     EVO_TYPE(Animator)
 
 public:
+    // Parameter values an animator has room for when it is made: a model first shown
+    // mid-level (a hero's next form) then binds its controller without growing them.
+    static constexpr std::size_t kParametersReady = 16;
+    Animator() { values_.reserve(kParametersReady); }
+
     Ref<AnimatorController> Controller() const { return controller_; }
     // Starts `controller` from its default state and parameter defaults.
     void SetController(Ref<AnimatorController> controller);

@@ -17,8 +17,6 @@ namespace {
 
 // Trigger pairs a proxy is given room for: a runner touches a handful of things at once.
 constexpr std::size_t kPairsPerProxy = 4;
-// Colliders a rigid body is given room for.
-constexpr std::size_t kProxiesPerBody = 8;
 
 // Grows `list` ahead of need (doubling), so that the step's lists never grow mid-level.
 template <class T>
@@ -146,7 +144,7 @@ void PhysicsWorld::Add(RigidBody& body) {
     body.kinematicSeen_ = body.isKinematic_;
     body.WakeUp();
     bodies_.push_back(&body);
-    MakeRoom(body.proxies_, kProxiesPerBody);
+    MakeRoom(body.proxies_, RigidBody::kCollidersReady);
     linksDirty_ = true;
 }
 

@@ -4,6 +4,7 @@
 // colliders around it; a kinematic one moves only where it is told (MovePosition,
 // MoveRotation, its transform) and pushes dynamic bodies out of its way.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,11 @@ class RigidBody final : public Component {
     EVO_TYPE(RigidBody)
 
 public:
+    // Colliders a body is given room for when it is made: a body first switched on
+    // mid-level (a fragment) then joins the world without growing its list.
+    static constexpr std::size_t kCollidersReady = 8;
+    RigidBody() { proxies_.reserve(kCollidersReady); }
+
     // Kilograms; values below a tiny minimum count as that minimum.
     float Mass() const { return mass_; }
     void SetMass(float mass) { mass_ = mass; }

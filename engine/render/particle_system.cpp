@@ -136,6 +136,10 @@ void ParticleSystem::EnsurePool() {
     count_ = std::min(count_, capacity);
 }
 
+void ParticleSystem::ReadyPools(SceneObject& root) {
+    ForEachSystem(root, true, [](ParticleSystem& ps) { ps.EnsurePool(); });
+}
+
 void ParticleSystem::Emit(int count) {
     EnsurePool();
     for (int i = 0; i < count; ++i) EmitOne();

@@ -117,6 +117,9 @@ public:
     // Sizes the particle pool to maxParticles now, so that a copy readied in
     // advance does not grow it on its first play.
     void EnsurePool();
+    // EnsurePool on every particle system of `root` and below, active or not: run when
+    // a map or a character is built, so systems switched on mid-level grow nothing.
+    static void ReadyPools(SceneObject& root);
 
     // The live particles, positions in the simulation space.
     std::span<const Particle> Particles() const { return {particles_.data(), count_}; }
