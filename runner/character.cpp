@@ -117,6 +117,12 @@ void Character::ResetCharacter() {
     Transform& start = Required(Required(GAME->map, "GAME.map").playerStartPos, "map.playerStartPos");
     GetTransform().SetPosition(start.Position());
     GetTransform().SetEulerAngles(start.EulerAngles());
+    ReadyBlink();
+}
+
+void Character::ReadyBlink() {
+    RendererHelper::Get3DRenderers(GetTransform(), blinkRenderers_, true);
+    for (Renderer* renderer : blinkRenderers_) renderer->Materials();
 }
 
 void Character::SetRigidBody(bool state) { Required(rbCharacter_, "the runner's rigid body").SetKinematic(state); }
@@ -135,7 +141,8 @@ void Character::LeanAnimator(float rotation) {
 
 void Character::BlinkDamage(const Color& blinkColor) {
     TweenEngine& tweens = Tweens(GetScene());
-    for (Renderer* renderer : RendererHelper::Get3DRenderers(GetTransform())) {
+    RendererHelper::Get3DRenderers(GetTransform(), blinkRenderers_);
+    for (Renderer* renderer : blinkRenderers_) {
         if (Material* material = renderer->GetMaterial().Get()) tweens.Kill(*material, true);
         RendererHelper::BlinkColor(*renderer, blinkColor, 0.1f, 2);
     }

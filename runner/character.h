@@ -23,6 +23,7 @@ class Collider;
 class Hero;
 class LevelHolder;
 class Material;
+class Renderer;
 class RigidBody;
 
 class Character : public QZBehaviour {
@@ -146,6 +147,9 @@ public:
 private:
     // The lean hook of the animator, when there is one.
     void LeanAnimator(float rotation);
+    // Makes what BlinkDamage uses now, at the level's start: every form's renderers'
+    // own material copies and room for the renderer list.
+    void ReadyBlink();
     // The death contact.
     void Die();
     // Plays the effect `prefix` + hero kind + mode.
@@ -158,6 +162,8 @@ private:
     ListenerId stateListener_ = 0;
     // The name of the effect PlayRunnerVfx plays, kept so it is not rebuilt each time.
     std::string vfxName_;
+    // The renderers BlinkDamage flashes, kept so that a blink fills a list sized already.
+    std::vector<Renderer*> blinkRenderers_;
 };
 
 }  // namespace evo

@@ -1,17 +1,15 @@
 #include "track/material_tweens.h"
 
-#include <string>
-
 #include "engine/render/material.h"
 
 namespace evo {
 
-Tween TweenMaterialColor(TweenEngine& tweens, Material& material, std::string_view property, const Color& to,
+Tween TweenMaterialColor(TweenEngine& tweens, Material& material, const std::string_view& property, const Color& to,
                          float duration) {
-    // The name is owned by the tween: callers pass views of short-lived strings too.
+    // Two pointers fit the callables' inline storage.
     return tweens.To<Color>(
-        material, [&material, name = std::string(property)] { return material.GetColor(name); },
-        [&material, name = std::string(property)](const Color& c) { material.SetColor(name, c); }, to, duration);
+        material, [&material, name = &property] { return material.GetColor(*name); },
+        [&material, name = &property](const Color& c) { material.SetColor(*name, c); }, to, duration);
 }
 
 Tween TweenMaterialAlpha(TweenEngine& tweens, Material& material, float to, float duration) {

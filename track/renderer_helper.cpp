@@ -23,13 +23,12 @@ Material& FreshMaterial(Renderer& renderer, TweenEngine& tweens) {
 
 }  // namespace
 
-std::vector<Renderer*> RendererHelper::Get3DRenderers(Transform& source) {
-    std::vector<Renderer*> all;
-    source.Owner().GetComponentsInChildren<Renderer>(all, false);
-    std::erase_if(all, [](Renderer* r) {
+void RendererHelper::Get3DRenderers(Transform& source, std::vector<Renderer*>& found, bool includeInactive) {
+    found.clear();
+    source.Owner().GetComponentsInChildren<Renderer>(found, includeInactive);
+    std::erase_if(found, [](Renderer* r) {
         return dynamic_cast<MeshRenderer*>(r) == nullptr && dynamic_cast<SkinnedMeshRenderer*>(r) == nullptr;
     });
-    return all;
 }
 
 Color RendererHelper::IntensifyColor(const Color& color, float intensity) {

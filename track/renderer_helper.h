@@ -15,8 +15,10 @@ class Transform;
 
 class RendererHelper {
 public:
-    // Mesh and skinned mesh renderers on `source` and its active descendants, in hierarchy order.
-    static std::vector<Renderer*> Get3DRenderers(Transform& source);
+    // Mesh and skinned mesh renderers on `source` and its active descendants (all of
+    // them when `includeInactive`), in hierarchy order, into `found` (cleared first;
+    // a kept list grows no more once it has held them all).
+    static void Get3DRenderers(Transform& source, std::vector<Renderer*>& found, bool includeInactive = false);
     // `color` scaled so its mean brightness is `intensity`, alpha kept; black gives
     // grey at that intensity.
     static Color IntensifyColor(const Color& color, float intensity);

@@ -62,8 +62,11 @@ TEST_F(BlinkTest, RendererListKeepsOnlyActiveMeshAndSkinnedRenderersInOrder) {
     hidden.AddComponent<MeshRenderer>();
     hidden.SetActive(false);
 
-    const std::vector<Renderer*> found = RendererHelper::Get3DRenderers(root.GetTransform());
+    std::vector<Renderer*> found{&skinned};
+    RendererHelper::Get3DRenderers(root.GetTransform(), found);
     EXPECT_EQ(found, (std::vector<Renderer*>{renderer, &skinned}));
+    RendererHelper::Get3DRenderers(root.GetTransform(), found, true);
+    EXPECT_EQ(found.size(), 3u);
 }
 
 TEST_F(BlinkTest, ColourBlinkFlashesAndReturnsToTheStart) {
