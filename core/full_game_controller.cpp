@@ -63,6 +63,8 @@ void FullGameController::LoadHeroes() {
     DataManager& data = Data();
     data.SetHeroAvailable(HeroType::HeroFlash);
     data.SetHeroAvailable(HeroType::HeroHulk);
+    // Unlocks add to the list mid-level; each kind is in it at most once.
+    availableHeros.reserve(EnumNames<HeroType>::names.size());
     for (std::size_t i = 0; i < EnumNames<HeroType>::names.size(); ++i) {
         const auto ht = static_cast<HeroType>(i);
         if (data.IsHeroAvailable(ht)) availableHeros.push_back(ht);

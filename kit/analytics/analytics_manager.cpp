@@ -59,10 +59,25 @@ void AnalyticsManager::OnGameFinished(bool win, float score) {
 void AnalyticsManager::AddEvent(std::string_view key, int amount) {
     SessionData& session = GetSession();
     auto it = session.events.find(std::string(key));
-    if (it == session.events.end()) {
+    if (it != session.events.end()) {
+        it->second += amount;
+    } else if (spareEvents_.empty()) {
         session.events.emplace(std::string(key), amount);
     } else {
-        it->second += amount;
+        auto entry = std::move(spareEvents_.back());
+        spareEvents_.pop_back();
+        entry.key() = key;
+        entry.mapped() = amount;
+        session.events.insert(std::move(entry));
+    }
+}
+
+void AnalyticsManager::ReadySpareEvents() {
+    spareEvents_.reserve(kSpareEvents);
+    std::map<std::string, int> maker;
+    while (spareEvents_.size() < kSpareEvents) {
+        maker.emplace(std::string(), 0);
+        spareEvents_.push_back(maker.extract(maker.begin()));
     }
 }
 
@@ -108,7 +123,10 @@ std::string AnalyticsManager::GetAppJson() const { return ToJson(_appData).dump(
 
 std::string AnalyticsManager::GetSessionJson() { return ToJson(GetSession()).dump(); }
 
-void AnalyticsManager::SessionStart() { GetSession(); }
+void AnalyticsManager::SessionStart() {
+    GetSession();
+    ReadySpareEvents();
+}
 
 void AnalyticsManager::SessionEnd() {
     if (!sessionOpen_) return;

@@ -6,9 +6,11 @@
 // session with a new key.
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kit/analytics/app_data.h"
 #include "kit/core/base_manager.h"
@@ -75,6 +77,13 @@ private:
     // Whole milliseconds of game time since `since`.
     int MillisecondsSince(double since) const;
     bool IsFullScreenAdVisible() const;
+    // Tops the spare event entries up to kSpareEvents.
+    void ReadySpareEvents();
+
+    // Entries a session's counters take for keys new to it (one per custom event),
+    // made as a session opens so that counting an event mid-level makes none.
+    static constexpr std::size_t kSpareEvents = kLastCustomEvent + 1;
+    std::vector<std::map<std::string, int>::node_type> spareEvents_;
 
     bool _onStart = false;
     AppData _appData;

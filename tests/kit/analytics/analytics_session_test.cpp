@@ -93,6 +93,19 @@ TEST_F(Session, CustomEventsAcceptKeysZeroToFifteen) {
               (std::map<std::string, int>{{"custom_event_0", 1}, {"custom_event_15", 3}}));
 }
 
+TEST_F(Session, EveryNewKeyCountsOnceEntriesMadeAheadRunOut) {
+    Launch();
+    // More keys than the session readies entries for, one longer than a short string.
+    std::map<std::string, int> expected;
+    for (int i = 0; i < 40; ++i) {
+        const std::string key = (i == 3 ? "a_rather_long_event_name_" : "event_") + std::to_string(i);
+        analytics->AddEvent(key, i + 1);
+        analytics->AddEvent(key, 1);
+        expected[key] = i + 2;
+    }
+    EXPECT_EQ(analytics->GetSession().events, expected);
+}
+
 TEST_F(Session, RunsCountStartsWinsAndLosses) {
     Launch();
     Tick();
