@@ -118,6 +118,8 @@ void Character::ResetCharacter() {
     GetTransform().SetPosition(start.Position());
     GetTransform().SetEulerAngles(start.EulerAngles());
     ReadyBlink();
+    VfxManager::ReadyAnchor(Required(evolveVfxPos, "evolveVfxPos"));
+    VfxManager::ReadyAnchor(Required(badge.floatingTextPos, "levelHolder.floatingTextPos"));
 }
 
 void Character::ReadyBlink() {

@@ -75,6 +75,8 @@ void EffectPool::Refill(Transform& trash) {
             systems_.clear();
             copy.GetComponentsInChildren<ParticleSystem>(systems_, true);
             for (ParticleSystem* system : systems_) system->EnsurePool();
+            // A replay lists the template's systems too.
+            templateSystems_.reserve(systems_.size());
             shelf.copies.emplace_back(copy);
         }
     }

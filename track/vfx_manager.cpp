@@ -49,6 +49,8 @@ SceneObject& VfxManager::PlayCopy(const SceneObject& prefab, const Vec3& positio
     return pool_.Spawn(prefab, parent, position, rotation);
 }
 
+void VfxManager::ReadyAnchor(Transform& anchor) { anchor.Owner().ReserveChildren(kReadyPerAnchor); }
+
 std::size_t VfxManager::ReadyCountFor(std::string_view name) {
     struct Burst {
         std::string_view name;

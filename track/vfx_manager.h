@@ -78,6 +78,10 @@ public:
     void ReadyCopies();
     // Copies readied of a template not played yet: a few of one effect often show at once.
     static constexpr std::size_t kReadyPerTemplate = 4;
+    // Effect copies an anchor that effects play under has room for, made ready by
+    // ReadyAnchor at a rebuild: the runner's anchors gather a burst of them at once.
+    static constexpr std::size_t kReadyPerAnchor = 16;
+    static void ReadyAnchor(Transform& anchor);
     // Copies readied of the template named `name` before any use: more than
     // kReadyPerTemplate for the effects that burst (a hero's charge is played at every
     // power-bar step, a floating text at every gate), so a first level spawns no copy.

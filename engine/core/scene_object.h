@@ -34,6 +34,9 @@ public:
     const std::vector<SceneObject*>& Children() const { return children_; }
     SceneObject* Child(std::size_t index) const;
     std::size_t ChildCount() const { return children_.size(); }
+    // Makes room for `count` children, so that objects moved under this one later
+    // (reused effect copies gathering at an anchor) do not grow the list then.
+    void ReserveChildren(std::size_t count) { children_.reserve(count); }
     std::size_t SiblingIndex() const;
     void SetSiblingIndex(std::size_t index);
     // Moves under `parent` (nullptr: a root), keeping the world pose or the local one.
