@@ -4,6 +4,7 @@
 // separators), so managers keep their keys apart and can abandon every old value
 // by raising their version. Every read goes to the store; every write is immediate.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -41,12 +42,15 @@ public:
 
 protected:
     // Keys of this manager are stored as `p` + key + `v`.
-    ADataManager(std::string p, int v) : prefix_(std::move(p)), version_(v) {}
+    ADataManager(std::string p, int v) : prefix_(std::move(p)), version_(v) { keyBuffer_.reserve(kKeyRoom); }
 
 private:
     // The stored key of `key` in a buffer kept between calls (reads and writes
     // happen mid-level); valid until the next call.
     std::string_view StoredKey(std::string_view key) const;
+    // Characters the key buffer has room for from the start: a longer key read
+    // for the first time mid-level then grows nothing.
+    static constexpr std::size_t kKeyRoom = 128;
 
     std::string prefix_;
     int version_ = 1;

@@ -5,6 +5,7 @@
 // every event either way. The UI layer is the scene's system that is a
 // PointerHandler, looked up at each frame, so neither system holds the other.
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <vector>
@@ -22,7 +23,12 @@ inline constexpr Vec2 kReferenceScreenSize{1248, 2688};
 
 class InputSystem : public SceneSystem {
 public:
-    explicit InputSystem(std::unique_ptr<PointerSource> source = nullptr) : source_(std::move(source)) {}
+    // Pointer events a frame has room for ahead: a busy frame (several fingers
+    // down and up at once) then grows no list mid-level.
+    static constexpr std::size_t kEventsReady = 32;
+    explicit InputSystem(std::unique_ptr<PointerSource> source = nullptr) : source_(std::move(source)) {
+        events_.reserve(kEventsReady);
+    }
 
     // Where pointer events come from (none: no input).
     void SetSource(std::unique_ptr<PointerSource> source) { source_ = std::move(source); }
