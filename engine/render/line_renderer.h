@@ -2,6 +2,7 @@
 // LineRenderer: a strip through a list of points (a beam), with a width and a
 // colour that run from the first point to the last.
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -12,6 +13,11 @@ class LineRenderer : public Renderer {
     EVO_TYPE(LineRenderer)
 
 public:
+    // Points a line has room for when it is made: a beam first shown mid-level sets
+    // its count then without growing the list.
+    static constexpr std::size_t kPositionsReady = 8;
+    LineRenderer() { positions_.reserve(kPositionsReady); }
+
     std::size_t PositionCount() const { return positions_.size(); }
     // Resizes the point list; new points are at the origin.
     void SetPositionCount(std::size_t count) { positions_.resize(count); }
