@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev libglm-dev libsqlite3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev libcpp-httplib-dev
-  libopenal-dev libglfw3-dev libegl-dev libgles-dev libstb-dev fonts-dejavu-core
+  libopenal-dev libglfw3-dev libegl-dev libgles-dev libstb-dev libtinygltf-dev fonts-dejavu-core
   xvfb xauth
 )
 # Extra groups, asked for by name: ./tools/setup.sh web

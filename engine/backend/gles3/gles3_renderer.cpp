@@ -160,8 +160,9 @@ void Gles3Renderer::DrawMeshes(const Scene& scene, RenderSystem& render, const M
                                const Mat4& viewProjection) {
     const AnimatorSystem* animators = scene.FindSystem<AnimatorSystem>();
     if (animators) poses_.Update(*animators);
+    skins_.Update(render);
     const Transform& eye = Camera::Main()->GetTransform();
-    drawList_.Build(render, viewProjection, eye.Position(), eye.Forward(), animators ? &poses_ : nullptr);
+    drawList_.Build(render, viewProjection, eye.Position(), eye.Forward(), animators ? &poses_ : nullptr, &skins_);
     const auto& instances = drawList_.Instances();
     stats_.meshBatches = drawList_.Batches().size();
     stats_.meshInstances = instances.size();
@@ -190,11 +191,16 @@ void Gles3Renderer::DrawMeshes(const Scene& scene, RenderSystem& render, const M
     const GlProgram* current = nullptr;
     for (const MeshBatch& batch : drawList_.Batches()) {
         const bool textured = !batch.texture.IsNone();
-        const GlProgram& program = MeshProgram(batch.shading, textured);
+        const bool skinned = batch.palette != nullptr;
+        const GlProgram& program = MeshProgram(batch.shading, textured, skinned);
         if (&program != current) {
             current = &program;
             glUseProgram(program.Id());
             uniforms.Apply(program);
+        }
+        if (skinned) {
+            glUniformMatrix4fv(program.Uniform("u_joints"), static_cast<GLsizei>(batch.joints), GL_FALSE,
+                               glm::value_ptr(*batch.palette));
         }
         ApplyBlend(batch.blend);
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
@@ -207,16 +213,16 @@ void Gles3Renderer::DrawMeshes(const Scene& scene, RenderSystem& render, const M
     glDisable(GL_CULL_FACE);
 }
 
-const GlProgram& Gles3Renderer::MeshProgram(Shading shading, bool textured) {
-    auto& program = meshPrograms_[static_cast<std::size_t>(shading) * 2 + (textured ? 1 : 0)];
+const GlProgram& Gles3Renderer::MeshProgram(Shading shading, bool textured, bool skinned) {
+    auto& program = meshPrograms_[static_cast<std::size_t>(shading) * 4 + (textured ? 1 : 0) + (skinned ? 2 : 0)];
     // Built on first use: each costs a software driver tens of milliseconds, and
     // a scene uses few of them, so the first frame comes sooner.
     if (!program) {
         constexpr const char* kShadingNames[] = {"lit", "unlit", "water", "lava"};
-        const std::string name =
-            std::string("mesh ") + kShadingNames[static_cast<std::size_t>(shading)] + (textured ? " textured" : "");
-        program = std::make_unique<GlProgram>(name.c_str(), MeshVertexShader(shading, textured).c_str(),
-                                              MeshFragmentShader(shading, textured).c_str());
+        const std::string name = std::string("mesh ") + kShadingNames[static_cast<std::size_t>(shading)] +
+                                 (textured ? " textured" : "") + (skinned ? " skinned" : "");
+        program = std::make_unique<GlProgram>(name.c_str(), MeshVertexShader(shading, textured, skinned).c_str(),
+                                              MeshFragmentShader(shading, textured, skinned).c_str());
         glUseProgram(program->Id());
         glUniform1i(program->Uniform("u_texture"), 0);
     }

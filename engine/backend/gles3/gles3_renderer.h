@@ -12,7 +12,8 @@
 //      (depth tested, not written);
 //   5. screen-space canvases in sort order, then the ad placeholder if asked.
 //
-// Posed limbs are drawn where their animator's state puts them (PoseOverrides).
+// Posed limbs are drawn where their animator's state puts them (PoseOverrides),
+// skinned models as their animator's clips bend them (SkinPalettes).
 // Without a main camera only the screen-space UI is drawn.
 
 #include <array>
@@ -27,6 +28,7 @@
 #include "engine/backend/gles3/pose_overrides.h"
 #include "engine/backend/gles3/quad_batch.h"
 #include "engine/backend/gles3/scene_view.h"
+#include "engine/backend/gles3/skin_palettes.h"
 #include "engine/backend/gles3/ui_painter.h"
 #include "engine/backend/gles3/world_quads.h"
 #include "engine/core/scene.h"
@@ -65,14 +67,14 @@ public:
 
 private:
     void DrawMeshes(const Scene& scene, RenderSystem& render, const Mat4& view, const Mat4& viewProjection);
-    // The mesh variant for `shading`, sampling the main texture when `textured`.
-    const GlProgram& MeshProgram(Shading shading, bool textured);
+    // The mesh variant for `shading`, sampling the main texture when `textured`, skinning when `skinned`.
+    const GlProgram& MeshProgram(Shading shading, bool textured, bool skinned);
     void DrawQuads(const QuadBatch& batch, const Mat4& viewProjection, bool depthTest);
     void ApplyBlend(const BlendState& blend);
 
     std::unique_ptr<FontAtlas> atlas_;
-    // One mesh program per shading and texturing (see shader_sources.h), each built on first use.
-    std::array<std::unique_ptr<GlProgram>, 8> meshPrograms_;
+    // One mesh program per shading, texturing and skinning (see shader_sources.h), each built on first use.
+    std::array<std::unique_ptr<GlProgram>, 16> meshPrograms_;
     std::unique_ptr<GlProgram> quadProgram_;
     std::unique_ptr<GpuTextureCache> textures_;
     std::unique_ptr<GpuMeshCache> meshes_;
@@ -84,6 +86,7 @@ private:
 
     SceneView view_;
     PoseOverrides poses_;
+    SkinPalettes skins_;
     DrawList drawList_;
     WorldQuads worldQuads_;
     UiPainter painter_;

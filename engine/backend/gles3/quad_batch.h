@@ -14,6 +14,9 @@
 
 namespace evo {
 
+// The colour `a` tinted by `b`, channel by channel.
+inline Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
 struct QuadVertex {
     Vec3 position;
     Vec2 uv;

@@ -13,8 +13,6 @@ namespace {
 
 constexpr float kPi = 3.14159265359f;
 
-Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
 // The point where a ray from the centre of `r` at `angle` radians leaves it.
 Vec2 EdgePoint(const Rect& r, float angle) {
     const Vec2 half = r.size * 0.5f;
