@@ -177,7 +177,7 @@ public:
     std::unique_ptr<Model> Build() {
         auto model = std::make_unique<Model>();
         ReadSkeleton(model->GetSkeleton());
-        ReadMeshes(model->GetMesh());
+        ReadMeshes(*model);
         ReadClips(*model);
         return model;
     }
@@ -257,13 +257,22 @@ private:
         skeleton.SetJoints(std::move(joints));
     }
 
-    void ReadMeshes(Mesh& mesh) {
-        for (int root : SceneRoots()) ReadNode(root);
-        if (indices_.empty()) parts_.Fail("has no triangles");
+    void ReadMeshes(Model& model) {
+        for (const tinygltf::Material& m : gltf_.materials) tintedParts_ = tintedParts_ || m.name == kTint;
+        for (int root : SceneRoots()) ReadNode(root, model);
+        if (model.Parts().empty()) parts_.Fail("has no triangles");
+    }
+
+    // Moves what the node's primitives gave into a new part of `model`.
+    void FinishPart(const std::string& name, Model& model) {
+        if (indices_.empty()) return;
+        Mesh& mesh = model.AddPart(name);
         std::vector<Vec2> uvs(vertices_.size(), Vec2(0));
         mesh.SetGeometry(std::move(vertices_), std::move(normals_), std::move(uvs), std::move(indices_));
-        mesh.SetColors(std::move(colors_));
+        mesh.SetColors(std::move(colors_), std::move(flags_));
         if (!skinToJoint_.empty()) mesh.SetSkin(std::move(joints_), std::move(weights_));
+        vertices_.clear(), normals_.clear(), flags_.clear(), indices_.clear(), colors_.clear();
+        joints_.clear(), weights_.clear();
     }
 
     std::vector<int> SceneRoots() const {
@@ -279,18 +288,18 @@ private:
         return roots;
     }
 
-    void ReadNode(int node) {
+    void ReadNode(int node, Model& model) {
         if (node < 0 || static_cast<std::size_t>(node) >= gltf_.nodes.size()) parts_.Fail("scene names a missing node");
         const tinygltf::Node& n = gltf_.nodes[static_cast<std::size_t>(node)];
         if (n.mesh >= 0) {
             if (static_cast<std::size_t>(n.mesh) >= gltf_.meshes.size()) {
                 parts_.Fail("node '" + n.name + "' names a missing mesh " + std::to_string(n.mesh));
             }
-            for (const tinygltf::Primitive& p : gltf_.meshes[static_cast<std::size_t>(n.mesh)].primitives) {
-                ReadPrimitive(node, p);
-            }
+            const tinygltf::Mesh& mesh = gltf_.meshes[static_cast<std::size_t>(n.mesh)];
+            for (const tinygltf::Primitive& p : mesh.primitives) ReadPrimitive(node, p);
+            FinishPart(n.name.empty() ? mesh.name : n.name, model);
         }
-        for (int child : n.children) ReadNode(child);
+        for (int child : n.children) ReadNode(child, model);
     }
 
     void ReadPrimitive(int node, const tinygltf::Primitive& p) {
@@ -324,6 +333,7 @@ private:
             parts_.Fail("a mesh part's attributes have different counts");
         }
         const Color base = BaseColour(p.material);
+        const glm::u8vec2 flags = FlagsOf(p.material);
 
         // Skinned parts are in the skeleton's space. Any other part is placed by its node;
         // below a joint it follows that joint whole (at rest the joint's skinning matrix is the identity).
@@ -342,6 +352,7 @@ private:
                 c = {c.r * v[0], c.g * v[1], c.b * v[2], colorWidth == 4 ? c.a * v[3] : c.a};
             }
             colors_.push_back(c);
+            flags_.push_back(flags);
             if (!skinToJoint_.empty()) {
                 glm::u8vec4 j{0};
                 Vec4 w{1, 0, 0, 0};
@@ -391,6 +402,13 @@ private:
             if (glm::length(n) == 0) continue;
             for (std::size_t k = 0; k < 3; ++k) normals_[indices_[t + k]] = glm::normalize(n);
         }
+    }
+
+    // The drawing flags of a part made of `material` (see glb_reader.h).
+    glm::u8vec2 FlagsOf(int material) const {
+        if (material < 0 || static_cast<std::size_t>(material) >= gltf_.materials.size()) return {0, 0};
+        const std::string& name = gltf_.materials[static_cast<std::size_t>(material)].name;
+        return {tintedParts_ && name != kTint ? 1 : 0, name == kGlow ? 1 : 0};
     }
 
     Color BaseColour(int material) const {
@@ -457,8 +475,12 @@ private:
         model.SetClips(std::move(clips));
     }
 
+    static constexpr std::string_view kTint = "Tint", kGlow = "Glow";
+
     GlbParts parts_;
     const tinygltf::Model& gltf_;
+    // Whether some material is "Tint": then only those parts take the renderer's colour.
+    bool tintedParts_ = false;
     std::vector<int> parent_;
     // Per node: its joint index in the skeleton (sorted), or -1.
     std::vector<int> jointOf_;
@@ -467,6 +489,7 @@ private:
     std::vector<Vec3> vertices_;
     std::vector<Vec3> normals_;
     std::vector<Color> colors_;
+    std::vector<glm::u8vec2> flags_;
     std::vector<glm::u8vec4> joints_;
     std::vector<Vec4> weights_;
     std::vector<std::uint32_t> indices_;
@@ -501,9 +524,7 @@ std::unique_ptr<Model> ReadGlb(const std::string& file, std::string_view bytes) 
         while (!error.empty() && error.back() == '\n') error.pop_back();
         throw ContentError(file + ": not a readable glTF binary: " + (error.empty() ? "unknown error" : error));
     }
-    auto model = ModelBuilder(file, gltf).Build();
-    model->GetMesh().SetName(file);
-    return model;
+    return ModelBuilder(file, gltf).Build();
 }
 
 }  // namespace evo

@@ -3,9 +3,13 @@
 // file's right-handed space is mirrored across X (glTF's +Z front stays +Z),
 // so a model faces +Z and the run camera sees its back.
 //
-// What is read: every triangle mesh of the default scene, merged into one
-// mesh whose vertex colours are the COLOR_0 attribute times the base colour of
-// the part's material; at most one skin (up to Skeleton::kMaxJoints joints,
+// What is read: every node of the default scene that has a triangle mesh, as
+// a part of the model named after the node (its primitives merged), whose
+// vertex colours are the COLOR_0 attribute times the base colour of the
+// primitive's material. Two material names set the vertices' flags (see
+// Mesh::Flags): where the file has "Tint" parts, only those take the
+// renderer's colour and the others keep their own (a creature's body tinted
+// per hero while its eyes stay white); "Glow" parts are drawn unlit; at most one skin (up to Skeleton::kMaxJoints joints,
 // inverse bind matrices); parts that are not skinned but hang below a joint
 // follow that joint rigidly; every animation's translation, rotation and
 // scale channels on joints (step, linear or cubic keys; cubic ones keep their

@@ -18,6 +18,7 @@ void Mesh::SetGeometry(std::vector<Vec3> vertices, std::vector<Vec3> normals, st
     uvs_ = std::move(uvs);
     indices_ = std::move(indices);
     colors_.clear();
+    flags_.clear();
     joints_.clear();
     weights_.clear();
     boundsMin_ = boundsMax_ = vertices_.empty() ? Vec3(0) : vertices_.front();
@@ -27,11 +28,12 @@ void Mesh::SetGeometry(std::vector<Vec3> vertices, std::vector<Vec3> normals, st
     }
 }
 
-void Mesh::SetColors(std::vector<Color> colors) {
-    if (!colors.empty() && colors.size() != vertices_.size()) {
-        throw std::invalid_argument("mesh '" + Name() + "': colours must match the vertex count");
+void Mesh::SetColors(std::vector<Color> colors, std::vector<glm::u8vec2> flags) {
+    if ((!colors.empty() && colors.size() != vertices_.size()) || (!flags.empty() && flags.size() != vertices_.size())) {
+        throw std::invalid_argument("mesh '" + Name() + "': colours and flags must match the vertex count");
     }
     colors_ = std::move(colors);
+    flags_ = std::move(flags);
 }
 
 void Mesh::SetSkin(std::vector<glm::u8vec4> joints, std::vector<Vec4> weights) {

@@ -25,6 +25,9 @@ public:
     std::size_t TriangleCount() const { return indices_.size() / 3; }
     // One per vertex, or empty (white).
     const std::vector<Color>& Colors() const { return colors_; }
+    // One per vertex, or empty (none set): x = 1 keeps the vertex's colour from the
+    // renderer's tint, y = 1 draws it unlit (a glowing part).
+    const std::vector<glm::u8vec2>& Flags() const { return flags_; }
     // One per vertex, or empty (not skinned): joint indices into the skeleton and their weights.
     const std::vector<glm::u8vec4>& Joints() const { return joints_; }
     const std::vector<Vec4>& Weights() const { return weights_; }
@@ -33,8 +36,8 @@ public:
     // Replaces the geometry (normals and uvs one per vertex) and recomputes the bounds.
     void SetGeometry(std::vector<Vec3> vertices, std::vector<Vec3> normals, std::vector<Vec2> uvs,
                      std::vector<std::uint32_t> indices);
-    // Sets the colour of every vertex (one per vertex, or empty for none); call after SetGeometry.
-    void SetColors(std::vector<Color> colors);
+    // Sets the colour and flags of every vertex (each one per vertex, or empty for none); call after SetGeometry.
+    void SetColors(std::vector<Color> colors, std::vector<glm::u8vec2> flags = {});
     // Sets the skin weights (one of each per vertex, or both empty); call after SetGeometry.
     void SetSkin(std::vector<glm::u8vec4> joints, std::vector<Vec4> weights);
 
@@ -48,6 +51,7 @@ private:
     std::vector<Vec2> uvs_;
     std::vector<std::uint32_t> indices_;
     std::vector<Color> colors_;
+    std::vector<glm::u8vec2> flags_;
     std::vector<glm::u8vec4> joints_;
     std::vector<Vec4> weights_;
     Vec3 boundsMin_{0, 0, 0};

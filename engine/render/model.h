@@ -1,10 +1,12 @@
 #pragma once
-// Model: what a model file (.glb) holds, ready to draw: one mesh of every part
-// (vertex colours from the file's materials), the skeleton it is skinned to
-// and its animation clips by name. Content refers to a model by resource path
-// ("Models/Heroes/Flash3") from a SkinnedMeshRenderer's "model" field.
+// Model: what a model file (.glb) holds, ready to draw: a mesh for each part
+// (each node of the file that has a mesh, by the node's name), the skeleton
+// they are skinned to and the animation clips by name. Content refers to a
+// model by resource path ("Models/Heroes/HeroFlash") from a
+// SkinnedMeshRenderer's "model" field, and to a part by its "part" field.
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,10 +21,18 @@ class Model : public Asset {
     EVO_TYPE(Model)
 
 public:
-    Model();
+    struct Part {
+        std::string name;
+        std::unique_ptr<Mesh> mesh;
+    };
 
-    const Mesh& GetMesh() const { return *mesh_; }
-    Mesh& GetMesh() { return *mesh_; }
+    const std::vector<Part>& Parts() const { return parts_; }
+    // The mesh of the part called `name`, or nullptr.
+    Mesh* FindPart(std::string_view name) const;
+    // A new, empty part.
+    Mesh& AddPart(std::string name);
+    // The first part's mesh (a model has at least one).
+    Mesh& GetMesh() const { return *parts_.front().mesh; }
     const Skeleton& GetSkeleton() const { return skeleton_; }
     Skeleton& GetSkeleton() { return skeleton_; }
     const std::vector<AnimationClip>& Clips() const { return clips_; }
@@ -31,7 +41,7 @@ public:
     void SetClips(std::vector<AnimationClip> clips) { clips_ = std::move(clips); }
 
 private:
-    std::unique_ptr<Mesh> mesh_;
+    std::vector<Part> parts_;
     Skeleton skeleton_;
     std::vector<AnimationClip> clips_;
 };

@@ -3,7 +3,7 @@
 namespace evo {
 
 Ref<Mesh> SkinnedMeshRenderer::GetMesh() const {
-    if (Model* model = model_.Get()) return Ref<Mesh>(&model->GetMesh());
+    if (const Model* model = model_.Get()) return Ref<Mesh>(part_.empty() ? &model->GetMesh() : model->FindPart(part_));
     return mesh_;
 }
 
@@ -11,6 +11,7 @@ void SkinnedMeshRenderer::Reflect(Reflector& r) {
     Renderer::Reflect(r);
     r.Field("mesh", mesh_);
     r.Field("model", model_);
+    r.Field("part", part_);
     r.Field("bones", bones_);
     r.Field("rootBone", rootBone_);
 }

@@ -5,6 +5,7 @@
 // on this object or above it: the clip named as the animator's current state,
 // cross-faded from the previous state's.
 
+#include <string>
 #include <vector>
 
 #include "engine/core/transform.h"
@@ -18,11 +19,14 @@ class SkinnedMeshRenderer : public Renderer {
     EVO_TYPE(SkinnedMeshRenderer)
 
 public:
-    // The model's mesh when a model is set, else the mesh.
+    // With a model: its part named `Part()` (its first part when the name is empty), none
+    // when it has no such part. Without one: the mesh.
     Ref<Mesh> GetMesh() const;
     void SetMesh(Ref<Mesh> mesh) { mesh_ = mesh; }
     Ref<Model> GetModel() const { return model_; }
     void SetModel(Ref<Model> model) { model_ = model; }
+    const std::string& Part() const { return part_; }
+    void SetPart(std::string part) { part_ = std::move(part); }
     // The skeleton, in the mesh's bone order.
     const std::vector<Ref<Transform>>& Bones() const { return bones_; }
     void SetBones(std::vector<Ref<Transform>> bones) { bones_ = std::move(bones); }
@@ -34,6 +38,7 @@ public:
 private:
     Ref<Mesh> mesh_;
     Ref<Model> model_;
+    std::string part_;
     std::vector<Ref<Transform>> bones_;
     Ref<Transform> rootBone_;
 };

@@ -32,6 +32,7 @@ void GpuMeshCache::Upload(const Mesh& mesh, Entry& e) {
     const auto& colours = mesh.Colors();
     const auto& joints = mesh.Joints();
     const auto& weights = mesh.Weights();
+    const auto& flags = mesh.Flags();
     const auto byte = [](float x) { return static_cast<unsigned char>(std::clamp(x, 0.0f, 1.0f) * 255 + 0.5f); };
     scratch_.resize(v.size() * kVertexStride);
     for (std::size_t i = 0; i < v.size(); ++i) {
@@ -49,6 +50,9 @@ void GpuMeshCache::Upload(const Mesh& mesh, Entry& e) {
         const Vec4 w = i < weights.size() ? weights[i] : Vec4(1, 0, 0, 0);
         const unsigned char weight[4] = {byte(w.x), byte(w.y), byte(w.z), byte(w.w)};
         std::memcpy(out + 40, weight, 4);
+        const glm::u8vec2 f = i < flags.size() ? flags[i] : glm::u8vec2(0);
+        const unsigned char flag[4] = {f.x, f.y, 0, 0};
+        std::memcpy(out + 44, flag, 4);
     }
     if (!e.vao) {
         glGenVertexArrays(1, &e.vao);
@@ -76,6 +80,9 @@ void GpuMeshCache::Upload(const Mesh& mesh, Entry& e) {
     glEnableVertexAttribArray(kWeightsAttribute);
     glVertexAttribPointer(kWeightsAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, kVertexStride,
                           reinterpret_cast<const void*>(8 * sizeof(float) + 8));
+    glEnableVertexAttribArray(kFlagsAttribute);
+    glVertexAttribPointer(kFlagsAttribute, 4, GL_UNSIGNED_BYTE, GL_FALSE, kVertexStride,
+                          reinterpret_cast<const void*>(8 * sizeof(float) + 12));
     for (GLuint a = 3; a <= 8; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);

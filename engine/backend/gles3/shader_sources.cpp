@@ -30,6 +30,7 @@ layout(location = 6) in vec4 a_model3;
 layout(location = 7) in vec4 a_color;
 layout(location = 8) in vec4 a_emission;
 layout(location = 9) in vec4 a_vertexColor;
+layout(location = 12) in vec4 a_flags;
 #ifdef SKINNED
 layout(location = 10) in uvec4 a_joints;
 layout(location = 11) in vec4 a_weights;
@@ -63,13 +64,16 @@ void main() {
 #endif
     vec4 world = model * vec4(a_position, 1.0);
     vec3 light = vec3(1.0);
+    // Model parts may keep their own colour (x) or glow, unlit (y); see Mesh::Flags.
+    vec3 tint = mix(a_color.rgb, vec3(1.0), a_flags.x);
 #ifdef LIT
     // The inverse transpose of rotation x scale, without inverting: m S^-2 = R S^-1.
     mat3 m = mat3(model);
     vec3 normal = normalize(m * (a_normal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]))));
     light = u_ambient + u_lightColor * max(dot(normal, -u_lightDirection), 0.0);
+    light = mix(light, vec3(1.0), a_flags.y);
 #endif
-    v_color = vec4(a_color.rgb * a_vertexColor.rgb * light, a_color.a * a_vertexColor.a);
+    v_color = vec4(tint * a_vertexColor.rgb * light, a_color.a * a_vertexColor.a);
     v_emission = a_emission.rgb;
     float depth = (u_view * world).z;
     v_fog = u_fog == 1 ? clamp((u_fogRange.y - depth) / max(u_fogRange.y - u_fogRange.x, 0.0001), 0.0, 1.0) : 1.0;

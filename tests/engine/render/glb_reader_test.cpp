@@ -97,6 +97,31 @@ TEST(GlbReader, AClipBendsTheTipAboutItsJoint) {
     ExpectNear(Skinned(palette[1], {0, 2.5f, 0}), {s, 1.5f + s, 0});
 }
 
+TEST(GlbReader, MaterialNamesSetTheVertexFlags) {
+    EXPECT_EQ(ReadBar()->GetMesh().Flags()[0], (glm::u8vec2{0, 0})) << "a plain material takes the renderer's colour";
+
+    GlbEdit glow = GlbEdit::Split(BarBytes());
+    glow.json["materials"][0]["name"] = "Glow";
+    EXPECT_EQ(ReadGlb("Glow.glb", glow.Pack())->GetMesh().Flags()[0], (glm::u8vec2{0, 1}));
+
+    // Beside a "Tint" material, the other parts keep their own colour.
+    GlbEdit tinted = GlbEdit::Split(BarBytes());
+    tinted.json["materials"].push_back({{"name", "Tint"}});
+    EXPECT_EQ(ReadGlb("Tinted.glb", tinted.Pack())->GetMesh().Flags()[0], (glm::u8vec2{1, 0}));
+}
+
+TEST(GlbReader, EachMeshNodeIsAPartByName) {
+    GlbEdit twice = GlbEdit::Split(BarBytes());
+    twice.json["nodes"].push_back({{"name", "Second"}, {"mesh", 0}, {"skin", 0}});
+    twice.json["scenes"][0]["nodes"].push_back(4);
+    const auto model = ReadGlb("Twice.glb", twice.Pack());
+    ASSERT_EQ(model->Parts().size(), 2u);
+    EXPECT_EQ(model->Parts()[0].name, "Bar");
+    ASSERT_NE(model->FindPart("Second"), nullptr);
+    EXPECT_EQ(model->FindPart("Second")->Vertices().size(), 12u);
+    EXPECT_EQ(model->FindPart("Third"), nullptr);
+}
+
 struct BrokenCase {
     const char* name;
     std::function<std::string()> make;
