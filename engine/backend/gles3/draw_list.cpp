@@ -4,18 +4,11 @@
 #include <array>
 #include <tuple>
 
+#include "engine/backend/gles3/drawn_mesh.h"
 #include "engine/core/scene_object.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/skinned_mesh_renderer.h"
 
 namespace evo {
 namespace {
-
-const Mesh* MeshOf(const Renderer& renderer) {
-    if (auto* m = dynamic_cast<const MeshRenderer*>(&renderer)) return m->GetMesh().Get();
-    if (auto* s = dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) return s->GetMesh().Get();
-    return nullptr;
-}
 
 // The six planes of a view (a x + b y + c z + d >= 0 inside), from its matrix.
 std::array<Vec4, 6> FrustumPlanes(const Mat4& m) {
@@ -60,7 +53,7 @@ void DrawList::Build(const RenderSystem& render, const Mat4& viewProjection, Vec
     for (const Ref<Renderer>& ref : render.Renderers()) {
         const Renderer* renderer = ref.Get();
         if (!renderer || !renderer->IsLive()) continue;
-        const Mesh* mesh = MeshOf(*renderer);
+        const Mesh* mesh = DrawnMeshOf(*renderer);
         if (!mesh || mesh->Indices().empty()) continue;
 
         Mat4 model = renderer->GetTransform().LocalToWorld();

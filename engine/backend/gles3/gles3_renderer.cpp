@@ -68,6 +68,7 @@ Gles3Renderer::Gles3Renderer(const std::string& fontsDirectory)
     : atlas_(FontAtlas::Load(fontsDirectory)),
       quadProgram_(std::make_unique<GlProgram>("quad", kQuadVertexShader, kQuadFragmentShader)),
       textures_(std::make_unique<GpuTextureCache>()),
+      shadows_(*atlas_),
       worldQuads_(*atlas_),
       painter_(*atlas_) {
     glGenBuffers(1, &instanceBuffer_);
@@ -136,10 +137,17 @@ const FrameStats& Gles3Renderer::Draw(Scene& scene, Vec2 viewport, const FrameOv
         const float aspect = viewport.y > 0 ? viewport.x / viewport.y : 1;
         const Mat4 view = camera->ViewMatrix();
         const Mat4 viewProjection = camera->ProjectionMatrix(aspect) * view;
+        if (render->Settings().sky) {
+            // Built on first use, like the mesh programs: scenes without a sky never pay for it.
+            if (!sky_) sky_ = std::make_unique<SkyBackdrop>();
+            sky_->Draw(render->Settings(), viewProjection);
+            ++stats_.drawCalls;
+        }
         DrawMeshes(scene, *render, view, viewProjection);
 
         const Transform& eye = camera->GetTransform();
         const ViewFrame frame{eye.Position(), eye.Right(), eye.Up(), eye.Forward()};
+        if (const auto* animators = scene.FindSystem<AnimatorSystem>()) shadows_.Build(*animators, *render, worldBatch_);
         worldQuads_.Build(*render, frame, worldBatch_);
         for (const Canvas* canvas : view_.WorldCanvases()) painter_.Paint(*canvas, viewport, worldBatch_);
         DrawQuads(worldBatch_, viewProjection, true);

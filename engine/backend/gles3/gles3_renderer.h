@@ -3,12 +3,14 @@
 // dialect) into the bound framebuffer. It reads the models each frame and
 // never changes them. A frame, in order:
 //
-//   1. clear to the main camera's background colour;
+//   1. clear to the main camera's background colour, then the sky of the render
+//      settings when they have one (SkyBackdrop);
 //   2. opaque meshes, instanced per batch (see DrawList), lit by the first live
 //      light, the ambient colour and the fog of the render settings;
 //   3. transparent meshes, back to front, blended as their materials say
 //      (meshes show their outside only: back faces are culled);
-//   4. world quads: sprites, particles, lines, then world-space canvases
+//   4. world quads: blob shadows under the characters (BlobShadows), sprites,
+//      particles, lines, then world-space canvases
 //      (depth tested, not written);
 //   5. screen-space canvases in sort order, then the ad placeholder if asked.
 //
@@ -20,6 +22,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/backend/gles3/blob_shadows.h"
 #include "engine/backend/gles3/draw_list.h"
 #include "engine/backend/gles3/font_atlas.h"
 #include "engine/backend/gles3/gl_program.h"
@@ -29,6 +32,7 @@
 #include "engine/backend/gles3/quad_batch.h"
 #include "engine/backend/gles3/scene_view.h"
 #include "engine/backend/gles3/skin_palettes.h"
+#include "engine/backend/gles3/sky_backdrop.h"
 #include "engine/backend/gles3/ui_painter.h"
 #include "engine/backend/gles3/world_quads.h"
 #include "engine/core/scene.h"
@@ -76,6 +80,7 @@ private:
     // One mesh program per shading, texturing and skinning (see shader_sources.h), each built on first use.
     std::array<std::unique_ptr<GlProgram>, 16> meshPrograms_;
     std::unique_ptr<GlProgram> quadProgram_;
+    std::unique_ptr<SkyBackdrop> sky_;
     std::unique_ptr<GpuTextureCache> textures_;
     std::unique_ptr<GpuMeshCache> meshes_;
     GLuint atlasTexture_ = 0;
@@ -88,6 +93,7 @@ private:
     PoseOverrides poses_;
     SkinPalettes skins_;
     DrawList drawList_;
+    BlobShadows shadows_;
     WorldQuads worldQuads_;
     UiPainter painter_;
     QuadBatch worldBatch_;
