@@ -365,8 +365,10 @@ class Builder:
             {"name": "WallsDown", "transform": pos(0, base - 6, fight + 18)},
             {"template": "Track/EndPortals", "name": "EndPortals", "transform": pos(0, base - 6, fight + 20)},
             {"name": "PortalsUp", "transform": pos(0, base, fight + 20)},
-            {"name": "FightView", "transform": {"position": [8, round(base + 5, 3), fight + 4],
-                                                "rotation": [15, 270, 0]}},
+            # Behind the hero's right shoulder, far enough back that the hero (at fight + 4) and the boss
+            # (at fight + 8) both stay in the narrow portrait view, the boss's strike facing the camera.
+            {"name": "FightView", "transform": {"position": [10, round(base + 5, 3), fight],
+                                                "rotation": [17, 301, 0]}},
         ]
         dark = [{"object": "Track/" + g["name"], "component": "MeshRenderer"} for g in ground] if spec["dark"] else []
         map_component = {

@@ -57,8 +57,6 @@ constexpr int kToArenaFrames = 3000;
 constexpr int kMaxTaps = 200;
 constexpr int kToPortalFrames = 1800;
 constexpr int kToLoseFrames = 600;
-// A sideways drag that turns the runner by a quarter of a right angle or so.
-constexpr float kSteerPixels = 250;
 constexpr int kSteerFrames = 300;
 
 class WholeRun : public ::testing::Test {
@@ -82,7 +80,7 @@ protected:
     Character& Runner() const { return *Object("Runner").GetComponent<Character>(); }
     PowerBar& Bar() const { return *TheGame().menuGame->powerBar; }
     DataManager& Data() const { return *QZBehaviour::DATAMANAGER; }
-    Vec3 RunnerAt() const { return Object("Runner").GetTransform().Position(); }
+    Vec3 RunnerAt() const { return rig.RunnerAt(); }
     std::string Where() const {
         const Vec3 p = RunnerAt();
         std::ostringstream out;
@@ -101,21 +99,9 @@ protected:
         while (pointer->PendingFrames() > 0) Tick();
         Tick(kSettleFrames);
     }
-    // A finger dragged sideways by `dx` pixels from the middle of the screen.
-    void Drag(float dx) {
-        const Vec2 from = input->ScreenSize() * 0.5f;
-        pointer->Press(from);
-        pointer->DragTo(from + Vec2{dx, 0}, 10);
-        pointer->Release();
-        while (pointer->PendingFrames() > 0) Tick();
-    }
     // Turns the runner toward the lane at `x`, runs until it gets there, and turns it straight again.
     void SteerTo(float x) {
-        const float dx = x < RunnerAt().x ? -kSteerPixels : kSteerPixels;
-        Drag(dx);
-        const bool reached = TickUntil([&] { return dx < 0 ? RunnerAt().x <= x : RunnerAt().x >= x; }, kSteerFrames);
-        Drag(-dx);
-        ASSERT_TRUE(reached) << "the runner never reached the lane x = " << x << "; " << Where();
+        ASSERT_TRUE(rig.SteerTo(x, kSteerFrames)) << "the runner never reached the lane x = " << x << "; " << Where();
     }
     // A quick tap in the middle of the screen, away from every button.
     void TapScreen() {

@@ -83,6 +83,26 @@ void MainSceneRig::PlayAndSteer(int frames) {
     Tick(frames);
 }
 
+void MainSceneRig::Drag(float dx) {
+    const Vec2 from = input->ScreenSize() * 0.5f;
+    pointer->Press(from);
+    pointer->DragTo(from + Vec2{dx, 0}, 10);
+    pointer->Release();
+    PlayPointer();
+}
+
+bool MainSceneRig::SteerTo(float x, int limit) {
+    // A drag that turns the runner by a quarter of a right angle or so.
+    constexpr float kTurnPixels = 250;
+    const float dx = x < RunnerAt().x ? -kTurnPixels : kTurnPixels;
+    Drag(dx);
+    const bool reached = TickUntil([&] { return dx < 0 ? RunnerAt().x <= x : RunnerAt().x >= x; }, limit);
+    Drag(-dx);
+    return reached;
+}
+
+Vec3 MainSceneRig::RunnerAt() const { return Object("Runner").GetTransform().Position(); }
+
 SceneObject& MainSceneRig::Object(const std::string& path) const {
     SceneObject* object = scene->Find(path);
     if (object == nullptr) throw std::runtime_error("no object '" + path + "' in the main scene");

@@ -43,6 +43,13 @@ public:
     void Click(const std::string& path);
     // From home: play, a short sideways drag and one back, then `frames` frames of running.
     void PlayAndSteer(int frames);
+    // A finger dragged sideways by `dx` pixels from the middle of the screen.
+    void Drag(float dx);
+    // Turns the runner toward the lane at `x`, runs until it gets there (at most
+    // `limit` frames) and turns it straight again; false when it never got there.
+    bool SteerTo(float x, int limit);
+    // Where the runner is.
+    Vec3 RunnerAt() const;
     // The object at `path` from a root; throws when there is none.
     SceneObject& Object(const std::string& path) const;
     // The first T on the object at `path`; throws when there is none.
