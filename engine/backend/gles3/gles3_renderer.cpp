@@ -137,12 +137,6 @@ const FrameStats& Gles3Renderer::Draw(Scene& scene, Vec2 viewport, const FrameOv
         const float aspect = viewport.y > 0 ? viewport.x / viewport.y : 1;
         const Mat4 view = camera->ViewMatrix();
         const Mat4 viewProjection = camera->ProjectionMatrix(aspect) * view;
-        if (render->Settings().sky) {
-            // Built on first use, like the mesh programs: scenes without a sky never pay for it.
-            if (!sky_) sky_ = std::make_unique<SkyBackdrop>();
-            sky_->Draw(render->Settings(), viewProjection);
-            ++stats_.drawCalls;
-        }
         DrawMeshes(scene, *render, view, viewProjection);
 
         const Transform& eye = camera->GetTransform();
@@ -175,7 +169,10 @@ void Gles3Renderer::DrawMeshes(const Scene& scene, RenderSystem& render, const M
     stats_.meshBatches = drawList_.Batches().size();
     stats_.meshInstances = instances.size();
     stats_.culled = drawList_.Culled();
-    if (instances.empty()) return;
+    if (instances.empty()) {
+        DrawSky(render.Settings(), viewProjection);
+        return;
+    }
 
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)), instances.data(),
@@ -197,7 +194,12 @@ void Gles3Renderer::DrawMeshes(const Scene& scene, RenderSystem& render, const M
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, repeatSampler_);
     const GlProgram* current = nullptr;
+    bool skyDrawn = false;
     for (const MeshBatch& batch : drawList_.Batches()) {
+        if (batch.transparent && !skyDrawn) {
+            skyDrawn = true;
+            if (DrawSky(settings, viewProjection)) current = nullptr;
+        }
         const bool textured = !batch.texture.IsNone();
         const bool skinned = batch.palette != nullptr;
         const GlProgram& program = MeshProgram(batch.shading, textured, skinned);
@@ -217,8 +219,20 @@ void Gles3Renderer::DrawMeshes(const Scene& scene, RenderSystem& render, const M
         glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.count));
         ++stats_.drawCalls;
     }
+    if (!skyDrawn) DrawSky(settings, viewProjection);
     // Quads (billboards, badges, UI) are seen from either side.
     glDisable(GL_CULL_FACE);
+}
+
+bool Gles3Renderer::DrawSky(const RenderSettings& settings, const Mat4& viewProjection) {
+    if (!settings.sky) return false;
+    // Built on first use, like the mesh programs: scenes without a sky never pay for it.
+    if (!sky_) sky_ = std::make_unique<SkyBackdrop>();
+    sky_->Draw(settings, viewProjection);
+    // The meshes drawn after it show their outside only.
+    glEnable(GL_CULL_FACE);
+    ++stats_.drawCalls;
+    return true;
 }
 
 const GlProgram& Gles3Renderer::MeshProgram(Shading shading, bool textured, bool skinned) {

@@ -3,11 +3,11 @@
 // dialect) into the bound framebuffer. It reads the models each frame and
 // never changes them. A frame, in order:
 //
-//   1. clear to the main camera's background colour, then the sky of the render
-//      settings when they have one (SkyBackdrop);
+//   1. clear to the main camera's background colour;
 //   2. opaque meshes, instanced per batch (see DrawList), lit by the first live
 //      light, the ambient colour and the fog of the render settings;
-//   3. transparent meshes, back to front, blended as their materials say
+//   3. the sky of the render settings when they have one (SkyBackdrop), where
+//      no opaque mesh is, then transparent meshes, back to front, blended as their materials say
 //      (meshes show their outside only: back faces are culled);
 //   4. world quads: blob shadows under the characters (BlobShadows), sprites,
 //      particles, lines, then world-space canvases
@@ -73,6 +73,8 @@ private:
     void DrawMeshes(const Scene& scene, RenderSystem& render, const Mat4& view, const Mat4& viewProjection);
     // The mesh variant for `shading`, sampling the main texture when `textured`, skinning when `skinned`.
     const GlProgram& MeshProgram(Shading shading, bool textured, bool skinned);
+    // The sky, when `settings` have one; whether it was drawn (and the program changed).
+    bool DrawSky(const RenderSettings& settings, const Mat4& viewProjection);
     void DrawQuads(const QuadBatch& batch, const Mat4& viewProjection, bool depthTest);
     void ApplyBlend(const BlendState& blend);
 

@@ -5,37 +5,40 @@
 namespace evo {
 namespace {
 
-// One triangle that covers the screen, from the vertex index alone.
+// Horizontal bands across the screen at the far plane, as one strip from the
+// vertex index alone. The colour is worked out per vertex: a software
+// rasteriser then fills the sky's pixels with an interpolated colour only.
+constexpr int kBands = 24;
+
 const char* const kSkyVertexShader = R"(#version 300 es
-out vec2 v_ndc;
+uniform mat4 u_inverseViewProjection;
+uniform vec3 u_top;
+uniform vec3 u_horizon;
+uniform float u_bands;
+out vec3 v_color;
 void main() {
-    vec2 corner = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
-    v_ndc = corner;
-    gl_Position = vec4(corner, 1.0, 1.0);
+    vec2 ndc = vec2((gl_VertexID & 1) == 0 ? -1.0 : 1.0, -1.0 + 2.0 * float(gl_VertexID >> 1) / u_bands);
+    vec4 nearPoint = u_inverseViewProjection * vec4(ndc, -1.0, 1.0);
+    vec4 farPoint = u_inverseViewProjection * vec4(ndc, 1.0, 1.0);
+    vec3 ray = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    // A haze band just above the horizon, then the blue deepening overhead.
+    float height = clamp(ray.y, 0.0, 1.0);
+    v_color = mix(u_horizon, u_top, pow(height, 0.35));
+    gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragmentShader = R"(#version 300 es
-precision highp float;
-in vec2 v_ndc;
-uniform mat4 u_inverseViewProjection;
-uniform vec3 u_top;
-uniform vec3 u_horizon;
+precision mediump float;
+in vec3 v_color;
 out vec4 fragColor;
-void main() {
-    vec4 nearPoint = u_inverseViewProjection * vec4(v_ndc, -1.0, 1.0);
-    vec4 farPoint = u_inverseViewProjection * vec4(v_ndc, 1.0, 1.0);
-    vec3 ray = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-    // A haze band just above the horizon, then the blue deepening overhead.
-    float height = clamp(ray.y, 0.0, 1.0);
-    fragColor = vec4(mix(u_horizon, u_top, pow(height, 0.35)), 1.0);
-}
+void main() { fragColor = vec4(v_color, 1.0); }
 )";
 
 }  // namespace
 
 SkyBackdrop::SkyBackdrop() : program_(std::make_unique<GlProgram>("sky", kSkyVertexShader, kSkyFragmentShader)) {
-    // The triangle's corners come from gl_VertexID; GLES still wants a vertex array bound.
+    // The strip's corners come from gl_VertexID; GLES still wants a vertex array bound.
     glGenVertexArrays(1, &vao_);
 }
 
@@ -49,12 +52,15 @@ void SkyBackdrop::Draw(const RenderSettings& settings, const Mat4& viewProjectio
     const Color& horizon = settings.skyHorizonColor;
     glUniform3f(program_->Uniform("u_top"), top.r, top.g, top.b);
     glUniform3f(program_->Uniform("u_horizon"), horizon.r, horizon.g, horizon.b);
+    glUniform1f(program_->Uniform("u_bands"), static_cast<float>(kBands));
     glDisable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    // Only where nothing opaque was drawn: at the far plane, behind everything.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glBindVertexArray(vao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDepthMask(GL_TRUE);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (kBands + 1));
 }
 
 }  // namespace evo

@@ -1,9 +1,10 @@
 #pragma once
-// SkyBackdrop: the sky of the render settings, drawn first over the whole
-// view as one triangle at the far plane (no depth writes): each pixel's
-// colour comes from the height of its view ray, the horizon colour at and
-// below the horizon rising to the top colour straight up, so no part of the
-// view is left in the clear colour whichever way the camera turns.
+// SkyBackdrop: the sky of the render settings, drawn after the opaque meshes
+// and before the transparent ones, at the far plane (depth tested, not
+// written), so it fills exactly what nothing opaque covers: the colour comes
+// from the height of the view ray, the horizon colour at and below the
+// horizon rising to the top colour straight up, so no part of the view is
+// left in the clear colour whichever way the camera turns.
 
 #include <memory>
 
@@ -22,7 +23,7 @@ public:
     SkyBackdrop(const SkyBackdrop&) = delete;
     SkyBackdrop& operator=(const SkyBackdrop&) = delete;
 
-    // Draws the sky of `settings` seen through `viewProjection`; one draw call.
+    // Draws the sky of `settings` seen through `viewProjection` where the depth buffer is clear; one draw call.
     void Draw(const RenderSettings& settings, const Mat4& viewProjection);
 
 private:
