@@ -1,5 +1,7 @@
 #include "app/content_check.h"
+
 #include "app/main_scene.h"
+#include "app/model_check.h"
 
 #include <algorithm>
 #include <array>
@@ -283,6 +285,7 @@ private:
             }
         }
         for (const AnimatorUse& use : AnimatorUses()) CheckAnimator(file, object, path, use);
+        for (const std::string& problem : ModelProblems(object)) problems_.Add(file + ": object '" + path + "', " + problem);
     }
 
     void CheckAnimator(const std::string& file, const SceneObject& object, const std::string& path,

@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator_system.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
 #include "engine/platform/log.h"
 
 namespace evo {
@@ -12,6 +13,13 @@ namespace {
 const std::string kNoState;
 
 }  // namespace
+
+const Animator* Animator::OnOrAbove(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->Parent()) {
+        if (const Animator* a = o->GetComponent<Animator>()) return a;
+    }
+    return nullptr;
+}
 
 void Animator::SetController(Ref<AnimatorController> controller) {
     controller_ = controller;

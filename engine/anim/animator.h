@@ -29,6 +29,9 @@ public:
     static constexpr std::size_t kParametersReady = 16;
     Animator() { values_.reserve(kParametersReady); }
 
+    // The animator on `object` or the nearest one above it (what poses a body's models), or nullptr.
+    static const Animator* OnOrAbove(const SceneObject& object);
+
     Ref<AnimatorController> Controller() const { return controller_; }
     // Starts `controller` from its default state and parameter defaults.
     void SetController(Ref<AnimatorController> controller);

@@ -9,14 +9,6 @@
 
 namespace evo {
 namespace {
-
-const Animator* AnimatorAbove(const SceneObject& object) {
-    for (const SceneObject* o = &object; o; o = o->Parent()) {
-        if (const Animator* a = o->GetComponent<Animator>()) return a;
-    }
-    return nullptr;
-}
-
 // Seconds into a clip of `duration` for a state `normalizedTime` lengths in.
 float ClipTime(const AnimatorState& state, float normalizedTime, float duration) {
     const float t = state.loop ? normalizedTime - std::floor(normalizedTime) : std::clamp(normalizedTime, 0.0f, 1.0f);
@@ -46,7 +38,7 @@ void SkinPalettes::Update(const RenderSystem& render) {
         if (entry == entries_.end()) entry = entries_.insert(entries_.end(), Skin{renderer, false, 0, {}});
         entry->seen = true;
 
-        const Animator* animator = AnimatorAbove(renderer->Owner());
+        const Animator* animator = Animator::OnOrAbove(renderer->Owner());
         const AnimatorState* state = animator ? animator->CurrentState() : nullptr;
         Sample(*model, state, animator ? animator->NormalizedTime() : 0, current_);
         if (const AnimatorState* left = animator ? animator->PreviousState() : nullptr) {
