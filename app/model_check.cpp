@@ -6,6 +6,7 @@
 
 namespace evo {
 namespace {
+
 void CheckPart(const Model& model, const std::string& part, const std::string& where, std::vector<std::string>& out) {
     if (!part.empty() && model.FindPart(part) == nullptr) {
         out.push_back(where + ": model '" + model.Path() + "' has no part '" + part + "'");

@@ -34,6 +34,10 @@ BOSSES = os.path.join(ROOT, "content", "Bosses")
 
 LANE_X = {"L": -2.5, "R": 2.5}
 HALF_WIDTH = 5.0
+# The painted lane lines: width, how far in from a ground edge, and how thick (just over the ground).
+LINE_WIDTH = 0.16
+LINE_INSET = 0.35
+LINE_HEIGHT = 0.02
 # Width of a lane's gate: 1 from the middle on each side, so the gap between
 # the two gates of a row (2) is twice the runner's width: a player can keep
 # clear of both, and never takes both.
@@ -324,9 +328,18 @@ class Builder:
             both = len(piece["lanes"]) == 2
             x = 0.0 if both else LANE_X[piece["lanes"][0]]
             width = 2 * HALF_WIDTH if both else HALF_WIDTH
-            entries.append(box(self.name("Ground"), self.spec["ground"], x, piece["y"] - 0.5,
-                               (piece["z0"] + piece["z1"]) / 2, width, 1, piece["z1"] - piece["z0"]))
+            mid, length = (piece["z0"] + piece["z1"]) / 2, piece["z1"] - piece["z0"]
+            entries.append(box(self.name("Ground"), self.spec["ground"], x, piece["y"] - 0.5, mid, width, 1, length))
+            entries += self.lane_lines(piece, x, width, mid, length)
         return entries
+
+    def lane_lines(self, piece, x, width, mid, length):
+        """Painted lines on a ground piece: along both edges, and between the lanes where it has both."""
+        lines = [x - width / 2 + LINE_INSET, x + width / 2 - LINE_INSET]
+        if len(piece["lanes"]) == 2:
+            lines.append(0.0)
+        return [box(self.name("LaneLine"), "Track/Materials/LaneLine", lx, piece["y"] + LINE_HEIGHT / 2, mid,
+                    LINE_WIDTH, LINE_HEIGHT, length, solid=None) for lx in lines]
 
     def row_positions(self):
         """Where each row starts, and where the arena stands after the last one."""
@@ -370,7 +383,8 @@ class Builder:
             {"name": "FightView", "transform": {"position": [10, round(base + 5, 3), fight],
                                                 "rotation": [17, 301, 0]}},
         ]
-        dark = [{"object": "Track/" + g["name"], "component": "MeshRenderer"} for g in ground] if spec["dark"] else []
+        dark = [{"object": "Track/" + g["name"], "component": "MeshRenderer"} for g in ground
+                if g["name"].startswith("Ground")] if spec["dark"] else []
         map_component = {
             "type": "Map", "waterType": spec.get("water", "BlueWater"), "difficulty": spec["difficulty"],
             "tags": spec["tags"],

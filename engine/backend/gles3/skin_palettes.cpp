@@ -9,6 +9,7 @@
 
 namespace evo {
 namespace {
+
 // Seconds into a clip of `duration` for a state `normalizedTime` lengths in.
 float ClipTime(const AnimatorState& state, float normalizedTime, float duration) {
     const float t = state.loop ? normalizedTime - std::floor(normalizedTime) : std::clamp(normalizedTime, 0.0f, 1.0f);
