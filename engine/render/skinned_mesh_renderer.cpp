@@ -3,15 +3,13 @@
 namespace evo {
 
 Ref<Mesh> SkinnedMeshRenderer::GetMesh() const {
-    if (const Model* model = model_.Get()) return Ref<Mesh>(part_.empty() ? &model->GetMesh() : model->FindPart(part_));
-    return mesh_;
+    return model_.model != nullptr ? Ref<Mesh>(model_.Find()) : mesh_;
 }
 
 void SkinnedMeshRenderer::Reflect(Reflector& r) {
     Renderer::Reflect(r);
     r.Field("mesh", mesh_);
-    r.Field("model", model_);
-    r.Field("part", part_);
+    model_.Reflect(r);
     r.Field("bones", bones_);
     r.Field("rootBone", rootBone_);
 }

@@ -10,7 +10,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/render/mesh.h"
-#include "engine/render/model.h"
+#include "engine/render/model_part.h"
 #include "engine/render/renderer.h"
 
 namespace evo {
@@ -23,10 +23,10 @@ public:
     // when it has no such part. Without one: the mesh.
     Ref<Mesh> GetMesh() const;
     void SetMesh(Ref<Mesh> mesh) { mesh_ = mesh; }
-    Ref<Model> GetModel() const { return model_; }
-    void SetModel(Ref<Model> model) { model_ = model; }
-    const std::string& Part() const { return part_; }
-    void SetPart(std::string part) { part_ = std::move(part); }
+    Ref<Model> GetModel() const { return model_.model; }
+    void SetModel(Ref<Model> model) { model_.model = model; }
+    const std::string& Part() const { return model_.part; }
+    void SetPart(std::string part) { model_.part = std::move(part); }
     // The skeleton, in the mesh's bone order.
     const std::vector<Ref<Transform>>& Bones() const { return bones_; }
     void SetBones(std::vector<Ref<Transform>> bones) { bones_ = std::move(bones); }
@@ -37,8 +37,7 @@ public:
 
 private:
     Ref<Mesh> mesh_;
-    Ref<Model> model_;
-    std::string part_;
+    ModelPart model_;
     std::vector<Ref<Transform>> bones_;
     Ref<Transform> rootBone_;
 };

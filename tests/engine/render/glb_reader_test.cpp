@@ -8,6 +8,8 @@
 
 #include "engine/core/errors.h"
 #include "engine/render/glb_reader.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "tests/engine/render/glb_edit.h"
 
 namespace evo {
@@ -120,6 +122,19 @@ TEST(GlbReader, EachMeshNodeIsAPartByName) {
     ASSERT_NE(model->FindPart("Second"), nullptr);
     EXPECT_EQ(model->FindPart("Second")->Vertices().size(), 12u);
     EXPECT_EQ(model->FindPart("Third"), nullptr);
+}
+
+TEST(GlbReader, RenderersDrawTheModelPartTheyName) {
+    const auto model = ReadBar();
+    MeshRenderer prop;
+    EXPECT_EQ(prop.GetMesh(), nullptr);
+    prop.SetModel(model.get(), "Bar");
+    EXPECT_EQ(prop.GetMesh().Get(), model->FindPart("Bar"));
+    prop.SetModel(model.get(), "Handle");
+    EXPECT_EQ(prop.GetMesh(), nullptr) << "no such part: nothing drawn";
+    SkinnedMeshRenderer body;
+    body.SetModel(model.get());
+    EXPECT_EQ(body.GetMesh().Get(), &model->GetMesh()) << "no part named: the first";
 }
 
 struct BrokenCase {
