@@ -100,6 +100,10 @@ void AutoplayBot::OnAfterUpdate(Scene& scene) {
     if (input_ == nullptr) input_ = scene.FindSystem<InputSystem>();
     Game* game = QZBehaviour::GAME.Get();
     if (game == nullptr || input_ == nullptr) return;
+    // The count starts over when a home screen comes up, not on every home
+    // frame, so a home screen whose Play press changes nothing gets stuck too.
+    if (game->state() == States::Home && seenState_ != States::Home) frames_ = 0;
+    seenState_ = game->state();
     if (++frames_ > kStuckFrames) {
         out_ << "level " << QZBehaviour::DATAMANAGER->GetLevel() << "  stuck after " << frames_ << " frames\n";
         out_.flush();
@@ -165,7 +169,6 @@ void AutoplayBot::OnHome(Game& game) {
             return;
         }
     }
-    if (!attemptOpen_) frames_ = 0;
     const MenuHome& home = *game.menuHome;
     if (Press(home.bPlay.Get())) return;
     if (const BMReward* offer = home.bonusMenu.Get()) Press(offer->bNoThanks.Get());

@@ -73,6 +73,7 @@ private:
     LevelRecord attempt_;
     bool listening_ = false;
     States result_ = States::None;  // the result raised since the last look
+    States seenState_ = States::None;  // the game's state at the last look
     long winFrames_ = 0;
     bool attemptOpen_ = false;
     bool awaitingHome_ = false;  // a level was won or skipped; it ends when the next home screen is ready

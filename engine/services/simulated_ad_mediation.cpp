@@ -171,6 +171,7 @@ void SimulatedAdMediation::Advance(Unit& unit, float realDelta) {
         }
         unit.state = UnitState::Showing;
         unit.timer = settings.showSeconds;
+        ++displays_[static_cast<int>(unit.format)];
         Queue(unit, Kind::Displayed);
         Queue(unit, Kind::RevenuePaid);
         break;

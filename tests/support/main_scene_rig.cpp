@@ -23,10 +23,12 @@ constexpr float kSteerPixels = 80;
 constexpr int kSteerFrames = 10;
 }  // namespace
 
-MainSceneRig::MainSceneRig(PreferenceStore* store, Vec2 screen) {
+MainSceneRig::MainSceneRig(PreferenceStore* store, Vec2 screen, RigSettings settings) {
     usingStore_.emplace(store != nullptr ? *store : ownStore);
+    if (settings.developmentBuild) platform.app.developmentBuild = *settings.developmentBuild;
     SetPlatform(platform.Services());
-    KitSettings::Get().Configure(kContentDir, [](const char*) -> const char* { return nullptr; }, {});
+    if (!settings.environment) settings.environment = [](const char*) -> const char* { return nullptr; };
+    KitSettings::Get().Configure(kContentDir, std::move(settings.environment), settings.overrides);
     RegisterAllTypes();
     InstantiateMapsFromContent();
     AddEngineSystems(*scene, kContentDir, web, services.Set());

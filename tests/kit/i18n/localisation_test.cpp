@@ -63,12 +63,13 @@ TEST_F(Localisation, BaseTablesFillOnlyWhatTheLanguageLacks) {
     EXPECT_EQ(resources->GetString("BYE", "XX"), "BYE");
 }
 
-TEST_F(Localisation, ALanguageWithoutATableShowsTheKeys) {
+TEST_F(Localisation, ALanguageWithoutATableReadsInEnglish) {
     UseFixtureTables();
     platform.device.language = SystemLanguage::Japanese;
     LaunchI18n();
     EXPECT_EQ(i18n->GetLanguage(), "EN");
-    EXPECT_EQ(i18n->GetString("HELLO"), "HELLO");
+    EXPECT_EQ(i18n->GetString("HELLO"), "Hello") << "the flag and the texts fall back together";
+    EXPECT_EQ(i18n->GetString("MISSING"), "MISSING");
 }
 
 TEST_F(Localisation, NextLanguageWrapsRefreshesTextsAndTellsListeners) {
