@@ -78,6 +78,8 @@ public:
     bool IsRewardedAdReady(const std::string& adUnitId) const override;
     void ShowRewardedAd(const std::string& adUnitId) override { Show(AdFormat::Rewarded, adUnitId); }
     void ShowMediationDebugger() override { ++debuggerOpens_; }
+    std::optional<FullScreenAdState> FullScreenAd() const override;
+    void CloseFullScreenAd() override { CloseEarly(); }
 
     void Tick(float realDelta) override;
 
