@@ -26,6 +26,7 @@
 #include "fight/enemy.h"
 #include "progression/data_manager.h"
 #include "runner/player.h"
+#include "tests/e2e/run_evorun.h"
 #include "tests/support/main_scene_rig.h"
 
 namespace evo::test {
@@ -130,16 +131,6 @@ TEST(PoorBot, LosesAtABossAndRetriesTheSameLevel) {
     EXPECT_EQ(records[1].level, records[0].level);
     EXPECT_EQ(run.rig.MapCopies(), 1);
     EXPECT_EQ(run.rig.scene->UncaughtErrorCount(), 0) << run.rig.log.Text();
-}
-
-// Runs evorun with `arguments`; returns its exit status and fills `output` with what it printed.
-int RunEvorun(const std::string& arguments, std::string& output) {
-    const std::string command = std::string(EVO_EVORUN) + " --content " EVO_SOURCE_DIR "/content " + arguments;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return -1;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    return WEXITSTATUS(pclose(pipe));
 }
 
 // The level number and the gems of the report lines of `output`.
