@@ -23,6 +23,7 @@
 #include "core/unlockable_heros.h"
 #include "engine/core/random.h"
 #include "engine/prefs/sqlite_store.h"
+#include "engine/ui/rect_transform.h"
 #include "fight/enemy.h"
 #include "progression/data_manager.h"
 #include "runner/player.h"
@@ -146,6 +147,18 @@ std::vector<std::pair<int, int>> LevelsAndGems(const std::string& output) {
         }
     }
     return found;
+}
+
+// A home screen whose Play press reaches nothing (a banner backdrop grown over
+// the whole screen) gets the bot stuck instead of waiting for ever.
+TEST(BotStuck, AHomeScreenWhosePlayPressChangesNothingEndsTheRunAsStuck) {
+    BotRun run(BotSkill::Good, 2);
+    run.rig.Tick(2);
+    run.rig.Get<RectTransform>("Kit/Ads/Banner/Strip").SetAnchorMax({1, 1});
+    ASSERT_TRUE(run.Play(5)) << "the bot waited for ever; " << run.lines.str();
+    EXPECT_TRUE(run.bot->Stuck()) << run.lines.str();
+    EXPECT_EQ(run.bot->LevelsFinished(), 0);
+    EXPECT_NE(run.lines.str().find("stuck after"), std::string::npos) << run.lines.str();
 }
 
 // Five won levels unlock the first hero of the unlock order; a second process
