@@ -6,6 +6,9 @@
 namespace evo {
 
 void ApplySimulatedAdSettings(SimulatedAdMediation& ads, const KitSettings& settings) {
+    if (settings.GetBool("SIMULATED_AD_CONSENT_APPLIES", false)) {
+        ads.Configuration().consentDialogState = ConsentDialogState::Applies;
+    }
     for (AdFormat format : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded}) {
         SimulatedAdSettings& simulated = ads.Settings(format);
         simulated.fill = settings.GetBool("SIMULATED_AD_FILL", simulated.fill);

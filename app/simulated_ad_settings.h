@@ -5,6 +5,7 @@
 //   SIMULATED_AD_FILL          ads load (true) or every load fails with no fill
 //   SIMULATED_AD_FAIL_DISPLAY  a full-screen ad fails to display instead of showing
 //   SIMULATED_AD_SECONDS       whole real seconds a full-screen ad stays up
+//   SIMULATED_AD_CONSENT_APPLIES  the network finds that consent rules apply to the player
 
 namespace evo {
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/engine_systems.h"
+#include "app/simulated_ad_settings.h"
 #include "app/type_setup.h"
 #include "core/map.h"
 #include "core/map_instantiation.h"
@@ -29,6 +30,7 @@ MainSceneRig::MainSceneRig(PreferenceStore* store, Vec2 screen, RigSettings sett
     SetPlatform(platform.Services());
     if (!settings.environment) settings.environment = [](const char*) -> const char* { return nullptr; };
     KitSettings::Get().Configure(kContentDir, std::move(settings.environment), settings.overrides);
+    ApplySimulatedAdSettings(services.ads, KitSettings::Get());
     RegisterAllTypes();
     InstantiateMapsFromContent();
     AddEngineSystems(*scene, kContentDir, web, services.Set());

@@ -1,8 +1,9 @@
 #pragma once
 // MainSceneRig: the real main scene on the shipped content, built as evorun
 // builds it (every type, the map copier, the engine systems, the simulated
-// services), on a memory store unless the test brings its own, with a scripted
-// pointer on the input system. Frames step with a fixed delta.
+// services shaped by the settings), on a memory store unless the test brings
+// its own, with a scripted pointer on the input system. Frames step with a
+// fixed delta.
 
 #include <functional>
 #include <memory>
