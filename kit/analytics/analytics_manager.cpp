@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/platform/entropy_random.h"
 #include "engine/core/scene.h"
+#include "engine/platform/entropy_random.h"
 #include "engine/platform/platform_services.h"
 #include "kit/ads/ads_manager.h"
 #include "kit/analytics/guid.h"
