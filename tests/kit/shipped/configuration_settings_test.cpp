@@ -110,5 +110,37 @@ TEST(ShippedConfigurationDefaults, TheShippedDemoUnitsStartTheAds) {
     EXPECT_EQ(rig.log.Text().find("[Ads] not init"), std::string::npos) << rig.log.Text();
 }
 
+// Failures of the simulated ad network are injected by setting, as a player of
+// ./play would: the shipped game then meets them.
+TEST(ShippedSimulatedNetwork, SettingsShapeTheNetworkTheGameMeets) {
+    RigSettings settings;
+    settings.overrides = {{"SIMULATED_AD_FILL", "false"}, {"SIMULATED_AD_SECONDS", "3"}};
+    MainSceneRig rig(nullptr, {}, settings);
+    rig.Tick(60);
+    for (AdFormat format : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded}) {
+        EXPECT_FALSE(rig.services.ads.Settings(format).fill);
+        EXPECT_FLOAT_EQ(rig.services.ads.Settings(format).showSeconds, 3);
+    }
+    EXPECT_TRUE(rig.services.ads.IsInitialized());
+    EXPECT_FALSE(rig.services.ads.IsRewardedAdReady("demo-rewarded")) << "a load filled without fill";
+    EXPECT_FALSE(rig.services.ads.IsBannerOnScreen("demo-banner"));
+}
+
+TEST(ShippedSimulatedNetwork, ADisplayFailureStillLetsTheRetryGoHome) {
+    RigSettings settings;
+    settings.overrides = {{"SIMULATED_AD_FAIL_DISPLAY", "true"}, {"InterstitialInterval", "0"}};
+    MainSceneRig rig(nullptr, {}, settings);
+    rig.Tick(10);
+    Game& game = rig.TheGame();
+    rig.Click("Canvas/MenuHome/Play");
+    ASSERT_EQ(game.state(), States::Playing);
+    game.SetState(States::Lose);
+    rig.Tick(2);
+    ASSERT_TRUE(rig.services.ads.IsInterstitialReady("demo-interstitial")) << "the retry would meet no ad at all";
+    rig.Click("Canvas/MenuLose/Retry");
+    EXPECT_TRUE(rig.TickUntil([&] { return game.state() == States::Home; }, 60)) << "the retry hung on a failed ad";
+    EXPECT_EQ(rig.services.ads.DisplayCount(AdFormat::Interstitial), 0);
+}
+
 }  // namespace
 }  // namespace evo::test
