@@ -110,6 +110,7 @@ TEST_F(KitScreens, AFullScreenAdShowsItsCountdownAndItsCloseButtonEndsIt) {
 
 TEST_F(KitScreens, ThePrivacyButtonOpensTheConsentPagesAndEachDrawsItsTexts) {
     rig_->Click("Canvas/MenuHome/Settings");
+    Shoot("settings.png");
     rig_->Click("Kit/SettingsPanel/Box/DataPrivacy");
     const SceneObject& step1 = rig_->Object("Kit/ConsentWindow/Canvas/Step1");
     ASSERT_TRUE(step1.ActiveInHierarchy()) << "the privacy button opened nothing; " << rig_->log.Text();
