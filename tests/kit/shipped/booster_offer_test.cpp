@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/prefs/memory_store.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "progression/bm_reward.h"
 #include "progression/bonus.h"
@@ -30,6 +32,9 @@ TEST(ShippedBoosterOffer, APressWithoutAReadyVideoShowsTheNoteForAMoment) {
     ASSERT_FALSE(offer.bonusBtn().empty()) << "no offer on the home screen; " << rig.log.Text();
     const BonusButton& first = *offer.bonusBtn().front();
     EXPECT_EQ(first.Owner().Find("Video/Label")->GetComponent<Text>()->GetText(), "watch a video");
+    const Ref<Sprite> icon = first.Owner().Find("Video/Mark")->GetComponent<Image>()->GetSprite();
+    ASSERT_NE(icon, nullptr) << "the offer shows no video icon";
+    EXPECT_EQ(icon->Path(), "Sprites/Icons/Video");
     SceneObject& note = *offer.noAdReady;
     EXPECT_FALSE(note.ActiveSelf());
 
