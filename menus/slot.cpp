@@ -6,6 +6,7 @@
 #include "engine/ui/text_label.h"
 #include "menus/bosses_menu.h"
 #include "menus/menu_home.h"
+#include "menus/translated.h"
 #include "progression/data_manager.h"
 
 namespace evo {
@@ -17,7 +18,7 @@ void Slot::ChechBossState() {
 void Slot::SetDefeated() {
     const BossesMenu& style = Required(Required(Required(GAME, "GAME").menuHome, "GAME.menuHome").bossesMenu,
                                        "GAME.menuHome.bossesMenu");
-    Required(tState, "tState").SetText("Defeated");
+    Required(tState, "tState").SetText(Translated("Defeated"));
     Required(iLayout, "iLayout").SetSprite(style.layoutRedSprite);
     Required(iBackGlow, "iBackGlow").SetColor(style.redBackGlow);
     Required(iGlow, "iGlow").SetColor(style.redGlow);

@@ -1,0 +1,119 @@
+// Every text of every shipped language laid out in its widget of the shipped
+// scene, with the font the renderer bakes and at the phone shapes the game is
+// played on: no text leaves its rectangle, and none has to shrink below a size
+// a player still reads. The texts are the keys the localised widgets carry and
+// the texts the screens write from code (the table below).
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text_graphic.h"
+#include "kit/i18n/i18n_element.h"
+#include "kit/i18n/i18n_resources_manager.h"
+#include "tests/engine/backend/fixture_font.h"
+#include "tests/support/main_scene_rig.h"
+
+namespace evo::test {
+namespace {
+
+// The phone window and a wider phone: stretched widgets change shape between them.
+constexpr Vec2 kScreens[] = {{540, 1170}, {1080, 1920}};
+// The smallest line height, in canvas units, that still reads on a phone (about 11 pixels on the phone window).
+constexpr float kReadableSize = 26;
+
+// A text the screens write from code: the widget, the keys it may show, and what follows the translation.
+struct CodeText {
+    const char* widget;
+    std::vector<std::string> keys;
+    std::string after;
+};
+
+const std::vector<CodeText>& CodeTexts() {
+    static const std::vector<CodeText> texts = {
+        {"Canvas/MenuHome/LevelBadge/Label", {"LEVEL"}, " 999"},
+        {"Canvas/MenuHome/HeroesMenu/Grid/SilverSurfer/State", {"Owned", "Locked"}, ""},
+        {"Canvas/MenuHome/BossesMenu/Grid/Boss20/State", {"Defeated"}, ""},
+        {"Canvas/MenuLose/Card/Reason", {"THE BOSS WAS STRONGER", "YOU FELL INTO THE WATER", "AN OBSTACLE GOT YOU"}, ""},
+    };
+    return texts;
+}
+
+// A text widget of a screen-space canvas.
+bool OnScreen(const SceneObject& object) {
+    const auto* rect = object.GetComponent<RectTransform>();
+    const Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
+    return canvas && canvas->IsScreenSpace();
+}
+
+void ForEachObject(const SceneObject& object, const std::function<void(const SceneObject&)>& visit) {
+    visit(object);
+    for (const SceneObject* child : object.Children()) ForEachObject(*child, visit);
+}
+
+class TextFit : public ::testing::Test {
+protected:
+    MainSceneRig rig_;
+    const I18nResourcesManager& tables_ = rig_.Get<I18nResourcesManager>("Kit/I18n");
+
+    // `text` in `widget`, laid out for every screen shape; fails naming the language and the widget.
+    void ExpectFits(TextGraphic& widget, const std::string& text, const std::string& language) {
+        widget.SetText(text);
+        for (const Vec2 screen : kScreens) {
+            const Vec2 box = widget.Owner().GetComponent<RectTransform>()->Frame(screen).local.size;
+            const TextLines& lines = widget.Lines(FixtureFontAtlas().Metrics(), box);
+            const Vec2 extent = lines.Extent();
+            EXPECT_TRUE(lines.FitsIn(box)) << language << " '" << text << "' in " << widget.Owner().Path() << " at "
+                                           << screen.x << "x" << screen.y << " needs " << extent.x << " x " << extent.y
+                                           << ", has " << box.x << " x " << box.y;
+            EXPECT_GE(lines.FontSize(), std::min(kReadableSize, widget.FontSize()))
+                << language << " '" << text << "' in " << widget.Owner().Path() << " shrinks to " << lines.FontSize();
+        }
+    }
+};
+
+TEST_F(TextFit, EveryLocalisedTextOfEveryLanguageFitsItsWidget) {
+    ASSERT_GE(tables_.Languages().size(), 4u) << "the shipped languages are not loaded";
+    // The localised widgets and their keys, taken before any language is written into them.
+    struct Localised {
+        TextGraphic* widget;
+        std::string key;
+    };
+    std::vector<Localised> localised;
+    for (const SceneObject* root : rig_.scene->Roots()) {
+        ForEachObject(*root, [&](const SceneObject& object) {
+            const auto* element = object.GetComponent<I18nElement>();
+            auto* text = object.GetComponent<TextGraphic>();
+            if (!element || !text || !OnScreen(object)) return;
+            localised.push_back({text, element->Key().empty() ? text->GetText() : element->Key()});
+        });
+    }
+    ASSERT_GE(localised.size(), 30u) << "the localised widgets are not found";
+
+    for (const std::string& language : tables_.Languages()) {
+        for (const Localised& l : localised) ExpectFits(*l.widget, tables_.GetString(l.key, language), language);
+        for (const CodeText& c : CodeTexts()) {
+            for (const std::string& key : c.keys) {
+                ExpectFits(rig_.Get<TextGraphic>(c.widget), tables_.GetString(key, language) + c.after, language);
+            }
+        }
+    }
+}
+
+TEST_F(TextFit, ATooLongTextIsShownSmallerInsideItsBoxAndOnlyThen) {
+    TextGraphic& label = rig_.Get<TextGraphic>("Canvas/MenuHome/Settings/Label");
+    const Vec2 box = label.Owner().GetComponent<RectTransform>()->Frame(kScreens[0]).local.size;
+    label.SetText("OK");
+    EXPECT_EQ(label.Lines(FixtureFontAtlas().Metrics(), box).FontSize(), label.FontSize());
+    label.SetText("EINSTELLUNGEN EINSTELLUNGEN");
+    const TextLines& lines = label.Lines(FixtureFontAtlas().Metrics(), box);
+    EXPECT_LT(lines.FontSize(), label.FontSize());
+    EXPECT_TRUE(lines.FitsIn(box));
+}
+
+}  // namespace
+}  // namespace evo::test
