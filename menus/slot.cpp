@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/required.h"
 #include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text_label.h"
 #include "menus/bosses_menu.h"
 #include "menus/menu_home.h"
@@ -22,6 +23,7 @@ void Slot::SetDefeated() {
     Required(iLayout, "iLayout").SetSprite(style.layoutRedSprite);
     Required(iBackGlow, "iBackGlow").SetColor(style.redBackGlow);
     Required(iGlow, "iGlow").SetColor(style.redGlow);
+    Required(iPortrait, "iPortrait").SetSprite(portrait);
     bossKilled = true;
 }
 
@@ -32,6 +34,8 @@ void Slot::Reflect(Reflector& r) {
     r.Field("iLayout", iLayout);
     r.Field("iBackGlow", iBackGlow);
     r.Field("iGlow", iGlow);
+    r.Field("iPortrait", iPortrait);
+    r.Field("portrait", portrait);
     r.Field("bossKilled", bossKilled);
 }
 

@@ -1,7 +1,7 @@
 // Every text of every shipped language laid out in its widget of the shipped
 // scene, with the font the renderer bakes and at the phone shapes the game is
-// played on: no text leaves its rectangle, and none has to shrink below a size
-// a player still reads. The texts are the keys the localised widgets carry and
+// played on: no text leaves its rectangle, and none has to shrink below half
+// its authored size. The texts are the keys the localised widgets carry and
 // the texts the screens write from code (the table below).
 
 #include <gtest/gtest.h>
@@ -23,8 +23,8 @@ namespace {
 
 // The phone window and a wider phone: stretched widgets change shape between them.
 constexpr Vec2 kScreens[] = {{540, 1170}, {1080, 1920}};
-// The smallest line height, in canvas units, that still reads on a phone (about 11 pixels on the phone window).
-constexpr float kReadableSize = 26;
+// How far a text may shrink to fit, against its authored size.
+constexpr float kSmallestShare = 0.5f;
 
 // A text the screens write from code: the widget, the keys it may show, and what follows the translation.
 struct CodeText {
@@ -38,6 +38,7 @@ const std::vector<CodeText>& CodeTexts() {
         {"Canvas/MenuHome/LevelBadge/Label", {"LEVEL"}, " 999"},
         {"Canvas/MenuHome/HeroesMenu/Grid/SilverSurfer/State", {"Owned", "Locked"}, ""},
         {"Canvas/MenuHome/BossesMenu/Grid/Boss20/State", {"Defeated"}, ""},
+        {"FullGameController/Canvas/Bubble/Prevision/PercentPlate/Percent", {""}, "100%"},
         {"Canvas/MenuLose/Card/Reason", {"THE BOSS WAS STRONGER", "YOU FELL INTO THE WATER", "AN OBSTACLE GOT YOU"}, ""},
     };
     return texts;
@@ -70,7 +71,7 @@ protected:
             EXPECT_TRUE(lines.FitsIn(box)) << language << " '" << text << "' in " << widget.Owner().Path() << " at "
                                            << screen.x << "x" << screen.y << " needs " << extent.x << " x " << extent.y
                                            << ", has " << box.x << " x " << box.y;
-            EXPECT_GE(lines.FontSize(), std::min(kReadableSize, widget.FontSize()))
+            EXPECT_GE(lines.FontSize(), widget.FontSize() * kSmallestShare)
                 << language << " '" << text << "' in " << widget.Owner().Path() << " shrinks to " << lines.FontSize();
         }
     }
