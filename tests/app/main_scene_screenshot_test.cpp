@@ -131,7 +131,7 @@ TEST_F(MainSceneScreenshot, TheHomeScreenAndARunAreDrawnWhereTheLayoutPutsThem) 
     EXPECT_GT(shot_->DistinctColours(), 20u) << "the run is blank";
     // The gem counter: its icon, and the count's ink right-aligned in its rectangle.
     const Image& gemIcon = Get<Image>("Canvas/MenuGame/Gems/Icon");
-    ScreenChecks(*shot_).ExpectSpriteAt(gemIcon, ScreenRectOf(gemIcon));
+    ScreenChecks(*shot_, *rig_->scene).ExpectSpriteAt(gemIcon, ScreenRectOf(gemIcon));
     const TextLabel& gems = Get<TextLabel>("Canvas/MenuGame/Gems/Count");
     ExpectInk(gems, ScreenRectOf(gems), 30);
     const Rect count = ScreenRectOf(gems);
