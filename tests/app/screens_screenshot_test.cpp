@@ -23,6 +23,9 @@
 #include "engine/ui/text_graphic.h"
 #include "kit/i18n/i18n_manager.h"
 #include "menus/menu_game.h"
+#include "progression/bm_reward.h"
+#include "progression/bonus.h"
+#include "progression/bonus_button.h"
 #include "progression/bonus_module.h"
 #include "progression/data_manager.h"
 #include "tests/app/screen_checks.h"
@@ -145,6 +148,17 @@ TEST_F(ScreensScreenshot, TheBoosterOfferIsATitledCardClearOfTheCollectionsAndOf
     }
     ExpectInk("Canvas/MenuHome/OfferPanel/Title", 150);
     ExpectInk("Canvas/MenuHome/OfferPanel/NoThanks/Label", 40);
+
+    // Taking an offer (what a rewarded ad's reward does; no ad fills here) brings play back, in full view.
+    BMReward& offer = Get<BMReward>("Canvas/MenuHome/OfferPanel");
+    Get<BonusButton>("Canvas/MenuHome/OfferPanel/Content/OfferTemplate").UnlockBonus(offer.persistence);
+    offer.OnClickBonus();
+    ASSERT_TRUE(rig_->TickUntil([&] { return rig_->Object("Canvas/MenuHome/Play").ActiveInHierarchy(); }, 5 * kSecond))
+        << "play stays hidden after an offer was taken";
+    rig_->Tick(kSecond);
+    Shoot("offer_taken.png");
+    EXPECT_FALSE(Overlap(RectOf("Canvas/MenuHome/OfferPanel"), RectOf("Canvas/MenuHome/Play")));
+    ExpectInk("Canvas/MenuHome/Play/Label", 300);
 }
 
 TEST_F(ScreensScreenshot, TheRunShowsItsIconsAndTheBossBannerBesideTheCounters) {
