@@ -36,6 +36,10 @@ struct CodeText {
 const std::vector<CodeText>& CodeTexts() {
     static const std::vector<CodeText> texts = {
         {"Canvas/MenuHome/LevelBadge/Label", {"LEVEL"}, " 999"},
+        {"Canvas/MenuHome/OfferPanel/OfferTemplate/Name", {"MAGNET", "EVOLVE", "FAST TAP", "x2 GEMS", "NO WALLS"}, ""},
+        {"Canvas/MenuHome/BossesMenu/Stat", {""}, "20/20"},
+        {"Canvas/MenuGame/Gems/Count", {""}, "99999"},
+        {"Canvas/MenuGame/BossBanner/Left", {""}, "19"},
         {"Canvas/MenuHome/HeroesMenu/Grid/SilverSurfer/State", {"Owned", "Locked"}, ""},
         {"Canvas/MenuHome/BossesMenu/Grid/Boss20/State", {"Defeated"}, ""},
         {"FullGameController/Canvas/Bubble/Prevision/PercentPlate/Percent", {""}, "100%"},
