@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_graphic.h"
@@ -53,6 +54,17 @@ bool OnScreen(const SceneObject& object) {
     const auto* rect = object.GetComponent<RectTransform>();
     const Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
     return canvas && canvas->IsScreenSpace();
+}
+
+// The panel a text belongs to: its parent, or the parent of the button it captions.
+const SceneObject& PanelOf(const SceneObject& text) {
+    const SceneObject* parent = text.Parent();
+    if (parent->GetComponent<Button>() && parent->Parent()) parent = parent->Parent();
+    return *parent;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
 }
 
 void ForEachObject(const SceneObject& object, const std::function<void(const SceneObject&)>& visit) {
@@ -107,6 +119,27 @@ TEST_F(TextFit, EveryLocalisedTextOfEveryLanguageFitsItsWidget) {
             }
         }
     }
+}
+
+TEST_F(TextFit, NoLocalisedTextLiesOverAButtonOfItsPanel) {
+    int texts = 0;
+    for (const SceneObject* root : rig_.scene->Roots()) {
+        ForEachObject(*root, [&](const SceneObject& object) {
+            // A template's own texts (kept inactive, copied to show) are checked in their copies.
+            if (!object.GetComponent<I18nElement>() || !OnScreen(object) || !object.Parent()->ActiveSelf()) return;
+            ++texts;
+            const SceneObject& panel = PanelOf(object);
+            for (const Vec2 screen : kScreens) {
+                const Rect box = object.GetComponent<RectTransform>()->ScreenRect(screen);
+                for (const SceneObject* other : panel.Children()) {
+                    if (!other->GetComponent<Button>() || other == object.Parent() || !other->ActiveSelf()) continue;
+                    EXPECT_FALSE(Overlap(box, other->GetComponent<RectTransform>()->ScreenRect(screen)))
+                        << object.Path() << " lies over the button " << other->Path() << " at " << screen.x << "x" << screen.y;
+                }
+            }
+        });
+    }
+    EXPECT_GE(texts, 30);
 }
 
 TEST_F(TextFit, ATooLongTextIsShownSmallerInsideItsBoxAndOnlyThen) {
