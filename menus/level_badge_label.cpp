@@ -4,22 +4,11 @@
 
 #include "core/required.h"
 #include "engine/ui/text_label.h"
-#include "kit/core/qz_manager.h"
 #include "kit/i18n/i18n_manager.h"
 #include "menus/translated.h"
 #include "progression/data_manager.h"
 
 namespace evo {
-
-namespace {
-
-// The kit's localisation, when there is one.
-I18nManager* Localisation() {
-    const QZManager* kit = QZBehaviour::QZMANAGER.Get();
-    return kit != nullptr ? kit->i18nManager().Get() : nullptr;
-}
-
-}  // namespace
 
 void LevelBadgeLabel::ShowLevel() {
     const int level = Required(DATAMANAGER, "DATAMANAGER").GetLevel();

@@ -6,9 +6,13 @@
 
 namespace evo {
 
-std::string Translated(std::string_view key) {
+I18nManager* Localisation() {
     const QZManager* kit = QZBehaviour::QZMANAGER.Get();
-    const I18nManager* i18n = kit != nullptr ? kit->i18nManager().Get() : nullptr;
+    return kit != nullptr ? kit->i18nManager().Get() : nullptr;
+}
+
+std::string Translated(std::string_view key) {
+    const I18nManager* i18n = Localisation();
     return i18n != nullptr ? i18n->GetString(key) : std::string(key);
 }
 

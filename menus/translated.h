@@ -8,6 +8,10 @@
 
 namespace evo {
 
+class I18nManager;
+
+// The kit's localisation, or null when the scene has no kit.
+I18nManager* Localisation();
 std::string Translated(std::string_view key);
 
 }  // namespace evo

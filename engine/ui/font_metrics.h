@@ -1,6 +1,6 @@
 #pragma once
-// FontMetrics: how wide each character of the UI font is and where its baseline
-// sits, per unit of line height, for the regular and the bold face. The renderer
+// FontMetrics: how wide each character of the UI font is, per unit of line
+// height, for the regular and the bold face. The renderer
 // fills it when it bakes the font, so text is measured with the very advances it
 // is drawn with; tests take it from the same bake.
 
@@ -14,12 +14,9 @@ public:
     void AddAdvance(char32_t code, bool bold, float advance);
     // Sorts what was added; call once after the last AddAdvance.
     void Seal();
-    void SetAscent(bool bold, float ascent) { ascent_[bold] = ascent; }
 
     // Pen movement of `code` per unit of line height ('?' for a character the font lacks; 0 for none at all).
     float Advance(char32_t code, bool bold) const;
-    // Baseline below the top of a line, per unit of line height.
-    float Ascent(bool bold) const { return ascent_[bold]; }
 
 private:
     struct Entry {
@@ -30,7 +27,6 @@ private:
 
     // Sorted by code, one list per face.
     std::vector<Entry> faces_[2];
-    float ascent_[2] = {0, 0};
 };
 
 }  // namespace evo

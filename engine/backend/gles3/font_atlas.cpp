@@ -63,7 +63,6 @@ void FontAtlas::Bake(const std::vector<unsigned char>& regular, const std::vecto
         int ascent = 0, descent = 0, gap = 0;
         stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
         ascent_[face] = static_cast<float>(ascent) * stbtt_ScaleForPixelHeight(&info, kBakeSize);
-        metrics_.SetAscent(face == 1, ascent_[face] / kBakeSize);
 
         for (const CodeRange& range : kRanges) {
             std::vector<stbtt_packedchar> chars(static_cast<std::size_t>(range.count));

@@ -43,7 +43,7 @@ public:
     float Ascent(bool bold) const { return ascent_[bold]; }
     // The glyph of `code` (the regular or bold face), or that of '?' when not baked.
     const Glyph& Find(char32_t code, bool bold) const;
-    // The baked advances and ascents per unit of line height, for the UI's text layout.
+    // The baked advances per unit of line height, for the UI's text layout.
     const FontMetrics& Metrics() const { return metrics_; }
 
     // The middle of the white cell, and the corners of the soft dot cell.
