@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "app/bot/bot_finger.h"
 #include "app/bot/steering.h"
@@ -77,7 +78,7 @@ void GroundEdges(const Map& map, const std::vector<Collider*>& colliders, float&
 }  // namespace
 
 AutoplayBot::AutoplayBot(BotFinger& finger, BotSkill skill, int levels, std::ostream& out)
-    : finger_(finger), skill_(skill), levels_(levels), out_(out), planner_(skill) {
+    : finger_(finger), skill_(skill), levels_(levels), report_(out), planner_(skill) {
     records_.reserve(static_cast<std::size_t>(std::max(levels, 1)) * 4);
 }
 
@@ -96,13 +97,15 @@ bool AutoplayBot::Press(const Button* button) {
 }
 
 void AutoplayBot::OnAfterUpdate(Scene& scene) {
+    // The frame that made the line has ended, and its writes are committed.
+    report_.PrintHeld();
     if (done_) return;
     if (input_ == nullptr) input_ = scene.FindSystem<InputSystem>();
     Game* game = QZBehaviour::GAME.Get();
     if (game == nullptr || input_ == nullptr) return;
     if (++frames_ > kStuckFrames) {
-        out_ << "level " << QZBehaviour::DATAMANAGER->GetLevel() << "  stuck after " << frames_ << " frames\n";
-        out_.flush();
+        report_.Print("level " + std::to_string(QZBehaviour::DATAMANAGER->GetLevel()) + "  stuck after " +
+                      std::to_string(frames_) + " frames");
         stuck_ = done_ = true;
         return;
     }
@@ -244,8 +247,7 @@ void AutoplayBot::OnResult(bool won) {
     attempt_.won = won;
     attempt_.gems = QZBehaviour::PLAYER->gems;
     attempt_.frames = frames_;
-    out_ << LevelLine(attempt_) << '\n';
-    out_.flush();
+    report_.Hold(LevelLine(attempt_));
     records_.push_back(attempt_);
     if (won) {
         awaitingHome_ = true;
@@ -255,6 +257,8 @@ void AutoplayBot::OnResult(bool won) {
         if (lostHere_ > kRetries) awaitingHome_ = true;
     }
 }
+
+void AutoplayBot::OnQuit(Scene&) { report_.PrintHeld(); }
 
 }  // namespace evo
 

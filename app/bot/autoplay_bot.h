@@ -11,7 +11,8 @@
 //   - defeat menu: retry, and after kRetries lost attempts at one level, skip it;
 //   - while a full-screen ad is up (game time stands still): keep still.
 //
-// It prints one line per attempt (LevelLine) and is done once `levels` levels
+// It prints one line per attempt (LevelLine), once the store has committed
+// the attempt's end (HeldReport), and is done once `levels` levels
 // are finished: won or skipped, and back on the home screen of the next one
 // with the transition closed, so the progress is stored. 0 levels: never done.
 // An attempt that never ends (the game is stuck) makes it give up.
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "app/bot/bot_skill.h"
+#include "app/bot/held_report.h"
 #include "app/bot/lane_planner.h"
 #include "app/bot/level_report.h"
 #include "app/bot/track_view.h"
@@ -52,6 +54,8 @@ public:
     const std::vector<LevelRecord>& Records() const { return records_; }
 
     void OnAfterUpdate(Scene& scene) override;
+    // A line still held back is printed.
+    void OnQuit(Scene& scene) override;
 
 private:
     void OnHome(Game& game);
@@ -65,7 +69,7 @@ private:
     BotFinger& finger_;
     BotSkill skill_;
     int levels_;
-    std::ostream& out_;
+    HeldReport report_;
     InputSystem* input_ = nullptr;
     TrackView view_;
     LanePlanner planner_;
