@@ -16,6 +16,7 @@
 #include "progression/bm_reward.h"
 #include "progression/bonus.h"
 #include "progression/bonus_button.h"
+#include "progression/bonus_module.h"
 #include "tests/support/main_scene_rig.h"
 
 namespace evo::test {
@@ -50,6 +51,20 @@ TEST(OfferNames, EachOfferKeepsItsBoostersOwnNameThroughEveryLanguage) {
         rig.Tick();
     }
     EXPECT_EQ(rig.scene->UncaughtErrorCount(), 0) << rig.log.Text();
+}
+
+TEST(OfferNames, EveryBoosterHasItsNameInEveryShippedLanguage) {
+    MainSceneRig rig;
+    rig.Tick();
+    const I18nResourcesManager& tables = *QZBehaviour::QZMANAGER->i18nManager()->i18NResourcesManager;
+    const std::vector<Ref<Bonus>>& boosters = BonusModule::Instance()->bonuses;
+    ASSERT_FALSE(boosters.empty());
+    for (const std::string& language : tables.Languages()) {
+        const I18nResourcesManager::Strings& table = *tables.GetStrings(language);
+        for (const Ref<Bonus>& booster : boosters) {
+            EXPECT_TRUE(table.count(booster->key) > 0) << language << " has no name for the booster " << booster->key;
+        }
+    }
 }
 
 }  // namespace
