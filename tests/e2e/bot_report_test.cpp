@@ -61,8 +61,6 @@ TEST(BotReport, AWonLineFollowsTheCommitOfItsLevel) {
     GameRandom().Seed(20240605);
     NotingStore store;
     MainSceneRig rig(&store);
-    rig.services.ads.Settings(AdFormat::Interstitial).showSeconds = 0.25f;
-    rig.services.ads.Settings(AdFormat::Rewarded).showSeconds = 0.25f;
     rig.scene->AddSystem<PreferenceCommitSystem>(store);
     auto finger = std::make_unique<BotFinger>();
     BotFinger& held = *finger;
