@@ -27,12 +27,16 @@ namespace {
 
 // Start-up, the first Home entry and the map copy's own set-up.
 constexpr int kLevelEndStartFrames = 10;
+// Real seconds a simulated video stays up.
+constexpr float kLevelEndAdSeconds = 0.5f;
 // The bubble grows, the progress fills and the bubble closes in well under this.
 constexpr int kLevelEndFrames = 600;
 
 class LevelEndsOnce : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A short video, so that the level's end comes soon after it.
+        rig.services.ads.Settings(AdFormat::Rewarded).showSeconds = kLevelEndAdSeconds;
         rig.Tick(kLevelEndStartFrames);
         rig.TheGame().onStateChanged.AddListener([this](States s) { entered.push_back(s); });
         rig.Click("Canvas/MenuHome/Play");
@@ -68,15 +72,19 @@ TEST_F(LevelEndsOnce, WhenSkipIsPressedAgainWhileTheBubbleGrows) {
     rig.TheGame().Lose();
     rig.Tick();
     ASSERT_EQ(rig.TheGame().state(), States::Lose);
+    rig.Click("Canvas/MenuLose/Skip");
+    // The rewarded video runs to its end; then the bubble grows over the defeat menu.
+    ASSERT_TRUE(rig.TickUntil([&] { return !rig.services.ads.PlaceholderOnScreen(); }, kLevelEndFrames));
     const Button& skip = rig.Get<Button>("Canvas/MenuLose/Skip");
     const Vec2 at = skip.Owner().GetComponent<RectTransform>()->ScreenRect(rig.input->ScreenSize()).Center();
     int presses = 0;
-    for (; presses < 4 && skip.Owner().ActiveInHierarchy(); ++presses) {
+    for (; presses < 3 && skip.Owner().ActiveInHierarchy(); ++presses) {
         rig.pointer->TapWithinFrame(at);
         rig.Tick();
     }
     ASSERT_GT(presses, 1) << "the defeat menu left the screen before a second press";
     ExpectOneLevelEnd();
+    EXPECT_LE(rig.services.ads.DisplayCount(AdFormat::Rewarded), 1) << "one video, not one per press";
 }
 
 TEST_F(LevelEndsOnce, WhenTheRunnerMeetsBothEndPortalsInOneStep) {
