@@ -19,12 +19,16 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "progression/data_manager.h"
-#include "tests/app/main_scene_shot.h"
+#include "tests/app/screen_checks.h"
+#include "tests/support/main_scene_rig.h"
+#include "tests/engine/backend/offscreen_shot.h"
 
 namespace evo::test {
 namespace {
 
 constexpr Vec2 kScreen = OffscreenShot::kScreen;
+// Start-up plus the first Home entry and the map copy's own set-up.
+constexpr int kStartFrames = 10;
 // Two seconds of running after the start.
 constexpr int kRunFrames = 120;
 // Pixels kept clear of a rectangle's edges, where colours blend into the neighbours.
@@ -32,13 +36,27 @@ constexpr float kInset = 5;
 // How far an anti-aliased glyph pixel may be from its label's colour to count as ink.
 constexpr float kInkTolerance = 0.25f;
 
-class MainSceneScreenshot : public MainSceneShot {
+class MainSceneScreenshot : public ::testing::Test {
 protected:
+    void SetUp() override {
+        std::string error;
+        shot_ = OffscreenShot::Open(error);
+        if (!shot_) GTEST_SKIP() << "no display for GL tests (" << error << "); install xvfb with tools/setup.sh";
+        rig_ = std::make_unique<MainSceneRig>(nullptr, kScreen);
+        rig_->Tick(kStartFrames);
+    }
+
     template <class T>
     T& Get(const std::string& path) const {
         return rig_->Get<T>(path);
     }
 
+    // Draws the scene as evorun's screenshot does and writes the picture as `name`.
+    void Shoot(const std::string& name) {
+        shot_->Shoot(*rig_->scene);
+        const std::string path = std::string(EVO_SHOT_DIR "/") + name;
+        EXPECT_TRUE(shot_->Save(path)) << path;
+    }
     Color At(Vec2 p) const { return shot_->At(p); }
     static bool Near(const Color& got, const Color& want, float tolerance = 0.03f) {
         return std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
@@ -85,6 +103,10 @@ protected:
         EXPECT_GE(CountNear(where, label.GetColor(), kInkTolerance), atLeast)
             << "too little ink of '" << label.GetText() << "' in " << label.Owner().Path();
     }
+
+    // The scene goes before the GL context the shot holds.
+    std::unique_ptr<OffscreenShot> shot_;
+    std::unique_ptr<MainSceneRig> rig_;
 };
 
 TEST_F(MainSceneScreenshot, TheHomeScreenAndARunAreDrawnWhereTheLayoutPutsThem) {
@@ -109,7 +131,7 @@ TEST_F(MainSceneScreenshot, TheHomeScreenAndARunAreDrawnWhereTheLayoutPutsThem) 
     EXPECT_GT(shot_->DistinctColours(), 20u) << "the run is blank";
     // The gem counter: its icon, and the count's ink right-aligned in its rectangle.
     const Image& gemIcon = Get<Image>("Canvas/MenuGame/Gems/Icon");
-    ExpectImageAt(gemIcon, ScreenRectOf(gemIcon));
+    ScreenChecks(*shot_, *rig_->scene).ExpectSpriteAt(gemIcon, ScreenRectOf(gemIcon));
     const TextLabel& gems = Get<TextLabel>("Canvas/MenuGame/Gems/Count");
     ExpectInk(gems, ScreenRectOf(gems), 30);
     const Rect count = ScreenRectOf(gems);

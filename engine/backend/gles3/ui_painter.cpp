@@ -53,8 +53,10 @@ void UiPainter::PaintObject(const SceneObject& object, const UiFrame& frame, Qua
             if (const auto* image = dynamic_cast<const Image*>(graphic)) {
                 PaintImage(*image, bounds, out);
             } else if (const auto* text = dynamic_cast<const TextGraphic*>(graphic)) {
-                const TextStyle style{text->FontSize() * std::abs(frame.scale.y), text->Alignment(), text->GetColor()};
-                text_.Add(atlas_, text->GetText(), style, bounds, map_, out);
+                if (text->GetText().empty()) continue;
+                // Laid out in the element's own units, so a scale tween redraws it without laying it out again.
+                const TextLines& lines = text->Lines(atlas_.Metrics(), frame.local.size);
+                TextLayout::Draw(atlas_, lines, std::abs(frame.scale.y), text->Alignment(), text->GetColor(), bounds, map_, out);
             }
         }
     }
@@ -135,13 +137,6 @@ void UiPainter::AddRadial(const Rect& r, float fill, Vec2 uvMin, Vec2 uvMax, con
         if (from <= end) return;
     }
     if (from > end) out.AddTriangle(centre, vertex(EdgePoint(r, from)), vertex(EdgePoint(r, end)), texture, kAlphaBlend);
-}
-
-void UiPainter::PaintPlaceholder(Vec2 screen, std::string_view caption, QuadBatch& out) {
-    map_ = {};
-    const Rect all{{0, 0}, screen};
-    AddRect(all, atlas_.WhiteUv(), atlas_.WhiteUv(), {0.08f, 0.08f, 0.1f, 1}, {}, out);
-    text_.Add(atlas_, caption, {screen.y * 0.03f, TextAlignment::MiddleCenter, Color::White()}, all, map_, out);
 }
 
 }  // namespace evo
