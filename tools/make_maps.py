@@ -407,7 +407,7 @@ class Builder:
             # Behind the hero's right shoulder, far enough back that the hero (at fight + 4) and the boss
             # (at fight + 8) both stay in the narrow portrait view, the boss's strike facing the camera.
             {"name": "FightView", "transform": {"position": [10, round(base + 5, 3), fight],
-                                                "rotation": [17, 301, 0]}},
+                                                "rotation": [17, 299, 0]}},
         ]
         dark = [{"object": "Track/" + g["name"], "component": "MeshRenderer"} for g in ground
                 if g["name"].startswith("Ground")] if spec["dark"] else []
