@@ -1,0 +1,40 @@
+"""Builds every model and writes content/Models/**/*.glb. Run inside Blender
+(tools/models/make_models.sh) or any Python 3 with numpy."""
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import glb_writer  # noqa: E402
+import hero_bodies  # noqa: E402
+import hero_clips  # noqa: E402
+import hero_kinds  # noqa: E402
+import skeletons  # noqa: E402
+
+MODELS = os.path.join(os.path.dirname(os.path.dirname(HERE)), "content", "Models")
+
+# The Run clip of the kinds that do not run on their feet.
+RUNS = {"HeroGhost": hero_clips.float_cycle, "HeroSilverSurfer": hero_clips.surf_cycle}
+
+
+def heroes():
+    folder = os.path.join(MODELS, "Heroes")
+    os.makedirs(folder, exist_ok=True)
+    clips = hero_clips.hero_clips()
+    glb_writer.write(os.path.join(folder, "Ghost.glb"), [("Ghost", hero_bodies.ghost_model())], skeletons.HERO, clips)
+    glb_writer.write(os.path.join(folder, "Bubble.glb"), [("Bubble", hero_bodies.bubble_model())], skeletons.HERO,
+                     clips)
+    for kind, build in hero_kinds.KINDS.items():
+        forms = [("Form%d" % form, build(form)) for form in (1, 2, 3)]
+        kind_clips = hero_clips.hero_clips(RUNS.get(kind, hero_clips.run_cycle))
+        glb_writer.write(os.path.join(folder, kind + ".glb"), forms, skeletons.HERO, kind_clips)
+
+
+def main():
+    heroes()
+
+
+if __name__ == "__main__":
+    main()
