@@ -19,7 +19,7 @@ _MATERIAL_DEFS = {
     "Skin": {},
     "Tint": {},
     "Glass": {"alphaMode": "BLEND"},
-    "Glow": {"emissiveFactor": [1.0, 1.0, 1.0]},
+    "Glow": {"extensions": {"KHR_materials_unlit": {}}},
 }
 
 
@@ -137,6 +137,8 @@ def write(path, meshes, skeleton=None, clips=(), face_back=False):
                                                                  "metallicFactor": 0.0, "roughnessFactor": 1.0}},
                            **_MATERIAL_DEFS[m]) for m in used],
     }
+    if "Glow" in used:
+        document["extensionsUsed"] = ["KHR_materials_unlit"]
     if skins:
         document["skins"] = skins
     if animations:

@@ -13,7 +13,7 @@ import skeletons
 WHITE, INK, FACE = "#FFFFFF", "#1B1B24", "#FFD9B8"
 
 # Resolutions of the unit shapes, by how large they show.
-LARGE = dict(segments=16, rings=9)
+LARGE = dict(segments=14, rings=8)
 MEDIUM = dict(segments=12, rings=6)
 SMALL = dict(segments=8, rings=4)
 
@@ -24,10 +24,10 @@ def eyes(model, joint, centre, spread, size, looking=0.0):
     x, y, z = centre
     for side in (1, -1):
         ex = x + side * spread
-        model.add(shapes.blob(**MEDIUM), (size, size * 1.15, size * 0.5), (ex, y, z), WHITE, joint)
-        model.add(shapes.blob(**SMALL), (size * 0.6, size * 0.7, size * 0.3),
+        model.add(shapes.blob(segments=10, rings=5), (size, size * 1.15, size * 0.5), (ex, y, z), WHITE, joint)
+        model.add(shapes.blob(segments=8, rings=3), (size * 0.6, size * 0.7, size * 0.3),
                   (ex + looking, y - size * 0.1, z + size * 0.32), INK, joint)
-        model.add(shapes.blob(segments=6, rings=3), (size * 0.22,) * 3,
+        model.add(shapes.blob(segments=6, rings=2), (size * 0.22,) * 3,
                   (ex + looking + size * 0.2, y + size * 0.22, z + size * 0.52), WHITE, joint)
 
 
@@ -109,27 +109,31 @@ def figure(build):
     model.add(shapes.blob(roundness=0.7, **MEDIUM), (torso_w, 0.24, torso_w * 0.78), (0, 0.94, 0), m, "Chest",
               material=mat, alpha=a)
     if b.legless:
-        model.add(shapes.blob(taper=0.0, bend=-0.5, **MEDIUM), (torso_w * 0.9, 0.3, torso_w * 0.7),
-                  (0, 0.56, -0.05), m, "Hips", material=mat, alpha=a)
-        model.add(shapes.blob(taper=0.0, **SMALL), (torso_w * 0.45, 0.2, torso_w * 0.4), (0, 0.36, -0.35), m,
-                  "Tail2", turn=(-70, 0, 0), material=mat, alpha=a)
+        model.add(shapes.blob(taper=0.55, flare=0.35, **LARGE), (torso_w * 1.25, 0.42, torso_w * 1.1),
+                  (0, 0.78, -0.02), m, "Spine", material=mat, alpha=a)
+        for k in range(5):  # the sheet's ragged hem
+            x = (k - 2) * torso_w * 0.5
+            model.add(shapes.blob(taper=0.0, **SMALL), (0.09, 0.16, 0.09), (x, 0.36, -0.02 - abs(k - 2) * 0.04), m,
+                      "Tail1", turn=(180, 0, 0), material=mat, alpha=a)
     else:
         model.add(shapes.blob(roundness=0.8, **MEDIUM), (torso_w * 0.9, 0.14, torso_w * 0.7), (0, 0.64, 0), b.trim,
                   "Hips")
         leg = 0.1 * g * b.legs
-        model.pair(shapes.blob(**SMALL), (leg, 0.14, leg), (0.15, 0.42, 0), m, "UpperLeg_L")
-        model.pair(shapes.blob(**SMALL), (leg * 0.92, 0.14, leg * 0.92), (0.15, 0.22, 0), m, "LowerLeg_L")
+        model.pair(shapes.blob(roundness=0.6, **SMALL), (leg, 0.15, leg), (0.15, 0.42, 0), m, "UpperLeg_L")
+        model.pair(shapes.blob(roundness=0.6, **SMALL), (leg * 0.92, 0.14, leg * 0.92), (0.15, 0.22, 0), m,
+                   "LowerLeg_L")
         model.pair(shapes.blob(roundness=0.7, **SMALL), (leg * 1.1, 0.07, leg * 1.6), (0.15, 0.07, 0.05), b.trim,
                    "Foot_L")
     arm = 0.085 * g * b.arms
-    model.pair(shapes.blob(**SMALL), (arm * 1.25, arm * 1.2, arm * 1.2), (0.32, 1.06, 0), m, "UpperArm_L",
-               material=mat, alpha=a)
-    model.pair(shapes.blob(**SMALL), (arm, 0.12, arm), (0.36, 0.94, 0), m, "UpperArm_L", turn=(0, 0, 8),
-               material=mat, alpha=a)
-    model.pair(shapes.blob(**SMALL), (arm * 0.95, 0.11, arm * 0.95), (0.38, 0.77, 0), m, "LowerArm_L",
-               material=mat, alpha=a)
+    if b.arms > 1:
+        model.pair(shapes.blob(**SMALL), (arm * 1.3, arm * 1.2, arm * 1.25), (0.32, 1.06, 0), m, "UpperArm_L",
+                   material=mat, alpha=a)
+    model.pair(shapes.blob(roundness=0.6, **SMALL), (arm, 0.15, arm), (0.35, 0.97, 0), m, "UpperArm_L",
+               turn=(0, 0, 8), material=mat, alpha=a)
+    model.pair(shapes.blob(roundness=0.6, **SMALL), (arm * 0.95, 0.13, arm * 0.95), (0.38, 0.79, 0), m,
+               "LowerArm_L", material=mat, alpha=a)
     fist = 0.085 * g * b.fists
-    model.pair(shapes.blob(**SMALL), (fist, fist, fist), (0.39, 0.64, 0.01), b.trim if b.fists <= 1 else m, "Hand_L",
+    model.pair(shapes.blob(**SMALL), (fist, fist, fist), (0.39, 0.65, 0.01), b.trim if b.fists <= 1 else m, "Hand_L",
                material=mat, alpha=a)
     anchors = {"chest": (0, 0.98, torso_w * 0.78), "head_top": (0, head_y + head_r * 0.9, 0), "head": head_y,
                "head_r": head_r, "back": (0, 0.98, -torso_w * 0.78), "torso_w": torso_w}

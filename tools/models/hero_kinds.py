@@ -34,19 +34,27 @@ def _front(anchors, lift=0.0, out=0.0):
     return (x, y + lift, z + out)
 
 
+def chest_and_back(model, outline, size, anchors, colour, material="Skin"):
+    """The kind's emblem on the chest and, larger, on the back, which is what the run camera sees."""
+    emblem(model, outline, size, _front(anchors, 0.02, 0.02), colour, material=material)
+    x, y, z = anchors["back"]
+    emblem(model, outline, (size[0] * 1.3, size[1] * 1.3, size[2]), (x, y + 0.02, z - 0.02), colour, turn=(0, 180, 0),
+           material=material)
+
+
 def flash(form):
     red = HERO_COLOURS["HeroFlash"]
     model, a = figure(Build(form, red, darker(red)))
-    emblem(model, BOLT, (0.12, 0.17, 1), _front(a, 0.02, 0.02), GOLD)
+    chest_and_back(model, BOLT, (0.12, 0.17, 1), a, GOLD)
     if form >= 2:  # lightning wings on the mask
         for side in (1, -1):
             emblem(model, BOLT, (0.09, 0.14, 1), (side * a["head_r"] * 0.98, a["head"] + 0.05, 0), GOLD, "Head",
                    turn=(0, side * 90, side * -25), depth=0.05)
         model.pair(shapes.blob(roundness=0.7, **SMALL), (0.12, 0.08, 0.17), (0.15, 0.075, 0.05), GOLD, "Foot_L")
     if form >= 3:  # speed streaks trailing from the back, a belt and gloves
-        for k, (x, y) in enumerate(((0.14, 1.06), (-0.14, 0.96), (0.0, 0.84))):
-            model.add(shapes.blob(taper=0.15, **SMALL), (0.05, 0.34 - 0.05 * k, 0.04), (x, y, -0.42), GOLD if k % 2 else
-                      WHITE, "Chest", turn=(-85, 0, 0), material="Glow")
+        for k, (x, y) in enumerate(((0.2, 1.1), (-0.2, 0.98), (0.0, 0.8))):
+            model.add(shapes.blob(taper=0.15, **SMALL), (0.07, 0.42 - 0.06 * k, 0.05), (x, y, -0.55), GOLD if k % 2 else
+                      "#FFF3B0", "Chest", turn=(-80, 0, 0), material="Glow")
         model.add(shapes.blob(roundness=0.4, **MEDIUM), (a["torso_w"] * 0.95, 0.04, a["torso_w"] * 0.76),
                   (0, 0.74, 0), GOLD, "Spine")
         model.pair(shapes.blob(**SMALL), (0.1, 0.1, 0.1), (0.39, 0.64, 0.01), GOLD, "Hand_L")
@@ -85,19 +93,20 @@ def iron_man(form):
     # red plates over the orange armour, and the chest light
     model.add(shapes.blob(roundness=0.45, squareness=0.6, **MEDIUM), (tw * 0.95, 0.17, 0.1),
               (0, 1.0, tw * 0.62), red, "Chest")
-    model.add(shapes.ring(segments=12, sides=5, thickness=0.3), (0.085, 0.085, 0.085), _front(a, 0.03, 0.0),
+    model.add(shapes.ring(segments=10, sides=4, thickness=0.3), (0.085, 0.085, 0.085), _front(a, 0.03, 0.0),
               shade(orange, -0.4), "Chest", turn=(90, 0, 0))
     model.add(shapes.blob(**SMALL), (0.06, 0.06, 0.035), _front(a, 0.03, 0.0), GLOW_BLUE, "Chest", material="Glow")
     model.pair(shapes.blob(roundness=0.5, **SMALL), (0.11, 0.11, 0.11), (0.38, 0.78, 0), red, "LowerArm_L")
     if form >= 2:  # jet boots with flames
         model.pair(shapes.blob(roundness=0.4, squareness=0.5, **SMALL), (0.13, 0.13, 0.15), (0.15, 0.14, 0.02),
                    red, "LowerLeg_L")
-        model.pair(shapes.blob(taper=0.0, **SMALL), (0.08, 0.16, 0.08), (0.15, -0.1, 0.0), GOLD, "Foot_L",
+        model.pair(shapes.blob(taper=0.0, **SMALL), (0.1, 0.22, 0.1), (0.15, -0.14, 0.0), "#FFB000", "Foot_L",
                    turn=(180, 0, 0), material="Glow")
         model.pair(shapes.blob(**SMALL), (0.05, 0.05, 0.05), (0.39, 0.6, 0.06), GLOW_BLUE, "Hand_L", material="Glow")
     if form >= 3:  # helmet plates and shoulder pads
         hr, hy = a["head_r"], a["head"]
-        model.add(shapes.blob(roundness=0.6, **MEDIUM), (hr * 1.04, hr * 0.55, hr * 0.96), (0, hy + hr * 0.45, -0.01),
+        model.add(shapes.blob(roundness=0.6, segments=10, rings=5), (hr * 1.04, hr * 0.55, hr * 0.96),
+                  (0, hy + hr * 0.45, -0.01),
                   red, "Head")
         model.pair(shapes.blob(roundness=0.5, **SMALL), (0.16, 0.1, 0.16), (0.33, 1.13, 0), red, "UpperArm_L")
         model.add(shapes.blob(roundness=0.5, **SMALL), (tw * 0.9, 0.08, tw * 0.72), (0, 0.7, 0), red, "Hips")
@@ -108,18 +117,18 @@ def harley(form):
     pink = HERO_COLOURS["HeroHarley"]
     model, a = figure(Build(form, pink, "#2B2B3A", skin="#FFF4F0"))
     hr, hy = a["head_r"], a["head"]
-    emblem(model, DIAMOND, (0.08, 0.12, 1), _front(a, 0.03, 0.02), "#2B2B3A")
+    chest_and_back(model, DIAMOND, (0.08, 0.12, 1), a, "#2B2B3A")
     for side, colour in ((1, pink), (-1, "#2B2B3A")):  # pigtails, one of each colour
         model.add(shapes.blob(taper=0.3, **SMALL), (0.09, 0.2, 0.09), (side * hr * 1.05, hy + hr * 0.2, -0.04),
                   colour, "Head", turn=(0, 0, side * -60))
-    if form >= 2:  # the big mallet
-        model.add(shapes.blob(roundness=0.3, squareness=0.3, **SMALL), (0.035, 0.36, 0.035), (-0.39, 0.62, 0.18),
-                  "#8B5A2B", "Weapon", turn=(90, 0, 0))
-        model.add(shapes.blob(roundness=0.3, squareness=1.0, **MEDIUM), (0.19, 0.14, 0.14), (-0.39, 0.62, 0.55),
-                  pink, "Weapon", turn=(0, 0, 90))
+    if form >= 2:  # the big mallet, carried on the shoulder
+        model.add(shapes.blob(roundness=0.3, squareness=0.5, **SMALL), (0.045, 0.34, 0.045), (-0.42, 0.92, -0.05),
+                  "#8B5A2B", "Weapon", turn=(-20, 0, 0))
+        model.add(shapes.blob(roundness=0.3, **MEDIUM), (0.26, 0.18, 0.18), (-0.42, 1.26, -0.18), pink, "Weapon",
+                  turn=(-20, 0, 90))
         for side in (1, -1):
-            model.add(shapes.blob(roundness=0.3, **SMALL), (0.145, 0.04, 0.145), (-0.39 + side * 0.2, 0.62, 0.55),
-                      WHITE, "Weapon", turn=(0, 0, 90))
+            model.add(shapes.blob(roundness=0.3, **SMALL), (0.19, 0.05, 0.19),
+                      (-0.42 + side * 0.27, 1.26, -0.18), WHITE, "Weapon", turn=(-20, 0, 90))
     if form >= 3:  # a jester collar and two-tone legs
         model.add(shapes.ring(segments=14, sides=5, thickness=0.35), (0.24, 0.08, 0.22), (0, 1.12, 0), WHITE, "Chest")
         model.add(shapes.blob(**SMALL), (0.12, 0.15, 0.12), (-0.15, 0.32, 0), "#2B2B3A", "UpperLeg_R")
@@ -131,17 +140,18 @@ def ice_girl(form):
     blue = HERO_COLOURS["HeroIceGirl"]
     model, a = figure(Build(form, blue, "#2E7FB8", skin="#FFEFE6"))
     hr, hy = a["head_r"], a["head"]
-    for angle in (0, 60, 120):  # snowflake
-        model.add(shapes.blob(roundness=0.5, **SMALL), (0.02, 0.1, 0.02), _front(a, 0.03, 0.02), WHITE, "Chest",
-                  turn=(0, 0, angle))
+    for angle in (0, 60, 120):  # a snowflake on the chest and the back
+        for place, scale in ((_front(a, 0.03, 0.02), 1.0), ((0, 1.0, -a["torso_w"] * 0.78), 1.4)):
+            model.add(shapes.blob(roundness=0.5, **SMALL), (0.025 * scale, 0.11 * scale, 0.025), place, WHITE,
+                      "Chest", turn=(0, 0, angle))
     model.add(shapes.blob(taper=0.7, **MEDIUM), (hr * 1.05, hr * 0.6, hr * 0.95), (0, hy + hr * 0.35, -0.06),
               "#F4FBFF", "Head")  # white hair
     if form >= 2:  # the ice crown
         for k, x in enumerate((-0.6, -0.3, 0, 0.3, 0.6)):
             tall = 0.2 if k == 2 else 0.14 if k in (1, 3) else 0.1
-            model.add(shapes.blob(taper=0.0, **SMALL), (0.05, tall, 0.04), (x * hr, hy + hr * 0.88 + tall * 0.7,
-                                                                              hr * 0.2), ICE, "Head",
-                      turn=(-10, 0, -x * 25), material="Glass", alpha=0.85)
+            model.add(shapes.blob(taper=0.0, **SMALL), (0.06, tall * 1.3, 0.05),
+                      (x * hr, hy + hr * 0.85 + tall * 0.9, hr * 0.15), ICE, "Head", turn=(-10, 0, -x * 25),
+                      material="Glass", alpha=0.9)
     if form >= 3:  # a cape and an ice skirt
         model.add(shapes.blob(roundness=0.4, bend=0.25, **MEDIUM), (0.3, 0.42, 0.04), (0, 0.72, -0.26), "#2E7FB8",
                   "Cape", turn=(180, 0, 0))
@@ -155,9 +165,9 @@ def shark_man(form):
     model, a = figure(Build(form, blue, "#003E8A", skin=WHITE, bulk=1.2, arms=1.2, face_plate=False))
     hr, hy = a["head_r"], a["head"]
     model.add(shapes.blob(**MEDIUM), (a["torso_w"] * 0.7, 0.19, 0.1), _front(a, -0.04, -0.06), WHITE, "Chest")
-    fin = (0.16, 0.22, 0.34)[form - 1]
-    emblem(model, FIN, (fin, fin, 1), (0, 1.05 + fin * 0.3, -a["torso_w"] * 0.7), shade(blue, -0.2), "Chest",
-           turn=(0, 90, 0), depth=0.07)
+    fin = (0.26, 0.34, 0.42)[form - 1]  # a rounded wedge, so it reads from behind as well as from the side
+    model.add(shapes.blob(taper=0.0, bend=-0.9, **MEDIUM), (0.07, fin, fin * 0.55),
+              (0, 1.1 + fin * 0.55, -a["torso_w"] * 0.75), shade(blue, -0.2), "Chest")
     # a wide grin of teeth
     model.add(shapes.blob(roundness=0.5, **SMALL), (hr * 0.5, hr * 0.1, 0.05), (0, hy - hr * 0.45, hr * 0.82), WHITE,
               "Head")
@@ -177,10 +187,10 @@ def silver_surfer(form):
     silver = HERO_COLOURS["HeroSilverSurfer"]
     model, a = figure(Build(form, silver, "#6F6F80", face_plate=False))
     board_len = (0.62, 0.7, 0.78)[form - 1]
-    model.add(shapes.blob(roundness=0.35, **LARGE), (0.3, 0.05, board_len), (0, 0.02, 0.03), "#EDEDF5", "Board")
-    model.add(shapes.blob(roundness=0.35, **SMALL), (0.06, 0.052, board_len * 0.85), (0, 0.025, 0.03), "#3AA0FF",
+    model.add(shapes.blob(roundness=0.35, **LARGE), (0.36, 0.06, board_len), (0, 0.02, 0.03), "#EDEDF5", "Board")
+    model.add(shapes.blob(roundness=0.35, **SMALL), (0.09, 0.062, board_len * 0.85), (0, 0.025, 0.03), "#3AA0FF",
               "Board", material="Glow" if form >= 2 else "Skin")
-    emblem(model, DIAMOND, (0.05, 0.08, 1), _front(a, 0.03, 0.02), "#E8E8F0", material="Glow")
+    chest_and_back(model, DIAMOND, (0.06, 0.09, 1), a, "#E8E8F0", material="Glow")
     if form >= 2:  # chrome shoulders and a head fin
         model.pair(shapes.blob(**SMALL), (0.14, 0.12, 0.14), (0.33, 1.1, 0), "#E0E0EA", "UpperArm_L")
         model.add(shapes.blob(taper=0.3, **SMALL), (0.04, a["head_r"] * 0.5, a["head_r"] * 0.8),

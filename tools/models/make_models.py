@@ -7,6 +7,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import boss_clips  # noqa: E402
+import bosses  # noqa: E402
 import glb_writer  # noqa: E402
 import hero_bodies  # noqa: E402
 import hero_clips  # noqa: E402
@@ -32,8 +34,19 @@ def heroes():
         glb_writer.write(os.path.join(folder, kind + ".glb"), forms, skeletons.HERO, kind_clips)
 
 
+def boss_files():
+    """Bosses are built facing +Z like the heroes and written facing -Z, towards the hero."""
+    folder = os.path.join(MODELS, "Bosses")
+    os.makedirs(folder, exist_ok=True)
+    for index in range(bosses.BOSS_COUNT):
+        model, h = bosses.boss_model(index)
+        glb_writer.write(os.path.join(folder, "Boss%d.glb" % (index + 1)), [("Body", model)], skeletons.boss(h),
+                         boss_clips.boss_clips(h), face_back=True)
+
+
 def main():
     heroes()
+    boss_files()
 
 
 if __name__ == "__main__":

@@ -21,20 +21,51 @@ if not hasattr(numpy, "bool"):
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MODELS = os.path.join(os.path.dirname(os.path.dirname(HERE)), "content", "Models")
+sys.path.insert(0, os.path.dirname(HERE))
+from hero_palette import HERO_COLOURS  # noqa: E402
+
 HERO_ORDER = ["HeroGhost", "HeroFlash", "HeroHulk", "HeroIronMan", "HeroHarley", "HeroIceGirl", "HeroSharkMan",
               "HeroSilverSurfer"]
 
 
-def import_glb(path, at, show=None, clip=None, frame=0):
-    """Imports `path`, moves it to `at`, keeps only the mesh named `show`, poses it."""
+def _linear(channel):
+    return channel / 12.92 if channel <= 0.04045 else ((channel + 0.055) / 1.055) ** 2.4
+
+
+def _game_colours(obj, tint):
+    """The file's colours are the game's sRGB values; Blender reads them as linear. Tint-material
+    (and the bubble's glass) faces take the hero colour, as the game's startingMats do."""
+    mesh = obj.data
+    colours = mesh.color_attributes[0]
+    tint_rgb = [_linear(int(tint[i:i + 2], 16) / 255) for i in (1, 3, 5)] if tint else (1, 1, 1)
+    tinted_materials = {i for i, m in enumerate(mesh.materials) if tint and m.name.split(".")[0] in ("Tint", "Glass")}
+    per_corner = colours.domain == "CORNER"
+    tinted = set()
+    for polygon in mesh.polygons:
+        if polygon.material_index in tinted_materials:
+            tinted.update(polygon.loop_indices if per_corner else polygon.vertices)
+    for i, element in enumerate(colours.data):
+        c = element.color
+        rgb = [_linear(v) * (tint_rgb[k] if i in tinted else 1) for k, v in enumerate(c[:3])]
+        element.color = rgb + [c[3]]
+
+
+def import_glb(path, at, show=None, clip=None, frame=0, tint=None, face_front=False):
+    """Imports `path`, moves it to `at`, keeps only the mesh named `show`, poses it; `face_front`
+    turns a boss (which faces -Z in its file) to face the front camera like the heroes."""
     before = set(bpy.data.objects)
     bpy.ops.import_scene.gltf(filepath=path)
     added = [o for o in bpy.data.objects if o not in before]
     for obj in [o for o in added if o.type == "MESH" and show is not None and o.name.split(".")[0] != show]:
         bpy.data.objects.remove(obj)
     for obj in [o for o in bpy.data.objects if o not in before]:
+        if obj.type == "MESH":
+            _game_colours(obj, tint)
         if obj.parent is None:
             obj.location = (obj.location[0] + at[0], obj.location[1], obj.location[2] + at[1])
+            if face_front:
+                obj.rotation_mode = "XYZ"
+                obj.rotation_euler = (obj.rotation_euler[0], obj.rotation_euler[1], obj.rotation_euler[2] + math.pi)
         if obj.type == "ARMATURE" and obj.animation_data is not None:
             action = bpy.data.actions.get(clip) if clip else None
             obj.animation_data.action = next((a for a in bpy.data.actions if clip and a.name.startswith(clip)
@@ -52,14 +83,15 @@ def layout(clip=None, frame=0):
     heroes = os.path.join(MODELS, "Heroes")
     for row, kind in enumerate(HERO_ORDER):
         y = -row * 2.6
-        import_glb(os.path.join(heroes, "Ghost.glb"), (0, y), clip=clip, frame=frame)
-        import_glb(os.path.join(heroes, "Bubble.glb"), (2.2, y), clip=clip, frame=frame)
+        tint = HERO_COLOURS[kind]
+        import_glb(os.path.join(heroes, "Ghost.glb"), (0, y), clip=clip, frame=frame, tint=tint)
+        import_glb(os.path.join(heroes, "Bubble.glb"), (2.2, y), clip=clip, frame=frame, tint=tint)
         for form in (1, 2, 3):
             import_glb(os.path.join(heroes, kind + ".glb"), (2.2 + form * 2.4, y), "Form%d" % form, clip, frame)
     bosses = sorted(glob.glob(os.path.join(MODELS, "Bosses", "Boss*.glb")),
                     key=lambda p: int(os.path.basename(p)[4:-4]))
     for k, path in enumerate(bosses):
-        import_glb(path, (13.5 + (k % 5) * 4.2, -(k // 5) * 5.0 - 1.5), clip=clip, frame=frame)
+        import_glb(path, (13.5 + (k % 5) * 4.2, -(k // 5) * 5.0 - 1.5), clip=clip, frame=frame, face_front=True)
     bpy.context.scene.frame_set(frame)
 
 

@@ -1,0 +1,146 @@
+"""Checks every .glb under a folder against the models' contract: well-formed
+glTF binary, accessors inside the buffer, joint indices inside the skin, the
+triangle and joint budgets, the clips each kind of file must carry; then
+re-imports each file with Blender's importer when run inside Blender. Prints
+one line per file and the folder's total brotli size; exits non-zero on a fault.
+
+  blender --background --factory-startup --python tools/models/check_models.py -- content/Models
+  python3 tools/models/check_models.py content/Models      (without the re-import)"""
+
+import contextlib
+import glob
+import io
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+
+HERO_CLIPS = {"Idle", "Run", "LeanLeft", "LeanRight", "Swim", "Land", "Fly", "Trip", "Dash", "PunchCharge", "Punch",
+              "Fire", "Cast", "CastEnd", "Dance", "Die"}
+BOSS_CLIPS = {"Idle", "Attack", "TakeHit", "KnockedOut"}
+MAX_JOINTS = 30
+# (folder, triangles per mesh, clips, mesh names or None for any)
+RULES = {"Heroes": (3000, HERO_CLIPS), "Bosses": (4000, BOSS_CLIPS), "World": (3000, set())}
+BROTLI_BUDGET = 800_000
+_SIZES = {5120: 1, 5121: 1, 5122: 2, 5123: 2, 5125: 4, 5126: 4}
+_COMPONENTS = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4, "MAT4": 16}
+
+
+def read_glb(path):
+    data = open(path, "rb").read()
+    magic, version, length = struct.unpack_from("<III", data)
+    if magic != 0x46546C67 or version != 2 or length != len(data):
+        raise ValueError("not a glTF 2 binary of its own length")
+    json_length, json_type = struct.unpack_from("<II", data, 12)
+    if json_type != 0x4E4F534A:
+        raise ValueError("first chunk is not JSON")
+    document = json.loads(data[20:20 + json_length])
+    offset = 20 + json_length
+    bin_length, bin_type = struct.unpack_from("<II", data, offset)
+    if bin_type != 0x004E4942:
+        raise ValueError("second chunk is not BIN")
+    return document, data[offset + 8:offset + 8 + bin_length]
+
+
+def accessor_values(document, binary, index):
+    accessor = document["accessors"][index]
+    view = document["bufferViews"][accessor["bufferView"]]
+    width = _SIZES[accessor["componentType"]] * _COMPONENTS[accessor["type"]]
+    start = view["byteOffset"] + accessor.get("byteOffset", 0)
+    end = start + width * accessor["count"]
+    if end > view["byteOffset"] + view["byteLength"] or end > len(binary):
+        raise ValueError("accessor %d runs past its buffer view" % index)
+    code = {5121: "B", 5123: "H", 5125: "I", 5126: "f", 5120: "b", 5122: "h"}[accessor["componentType"]]
+    return struct.unpack_from("<%d%s" % (accessor["count"] * _COMPONENTS[accessor["type"]], code), binary, start)
+
+
+def check_file(path, folder):
+    """Problems of one file, and its summary line."""
+    document, binary = read_glb(path)
+    max_tris, clips = RULES[folder]
+    problems = []
+    joints = len(document["skins"][0]["joints"]) if document.get("skins") else 0
+    if joints > MAX_JOINTS:
+        problems.append("%d joints, more than %d" % (joints, MAX_JOINTS))
+    meshes = []
+    for mesh in document["meshes"]:
+        tris = 0
+        for primitive in mesh["primitives"]:
+            indices = accessor_values(document, binary, primitive["indices"])
+            vertices = document["accessors"][primitive["attributes"]["POSITION"]]["count"]
+            if max(indices) >= vertices:
+                problems.append("%s: an index past its vertices" % mesh["name"])
+            if "JOINTS_0" in primitive["attributes"] and max(
+                    accessor_values(document, binary, primitive["attributes"]["JOINTS_0"])) >= joints:
+                problems.append("%s: a joint index past the skin" % mesh["name"])
+            for accessor in primitive["attributes"].values():
+                accessor_values(document, binary, accessor)
+            tris += len(indices) // 3
+        if tris > max_tris:
+            problems.append("%s: %d triangles, more than %d" % (mesh["name"], tris, max_tris))
+        meshes.append("%s %d" % (mesh["name"], tris))
+    names = {a["name"] for a in document.get("animations", [])}
+    if names != clips:
+        problems.append("clips %s, expected %s" % (sorted(names), sorted(clips)))
+    for animation in document.get("animations", []):
+        for sampler in animation["samplers"]:
+            accessor_values(document, binary, sampler["input"])
+            accessor_values(document, binary, sampler["output"])
+    line = "%-40s %6d B  joints %2d  %s  clips %d" % (os.path.relpath(path, os.path.dirname(os.path.dirname(path))),
+                                                      os.path.getsize(path), joints, ", ".join(meshes), len(names))
+    return problems, line
+
+
+def reimport(path):
+    """Problems Blender's importer has with the file (none outside Blender)."""
+    try:
+        import bpy
+        import numpy
+    except ImportError:
+        return []
+    if not hasattr(numpy, "bool"):  # Debian's Blender 3.4 importer still says numpy.bool
+        numpy.bool = bool
+    bpy.ops.wm.read_factory_settings(use_empty=True)
+    try:
+        with contextlib.redirect_stdout(io.StringIO()):  # the importer's progress lines
+            bpy.ops.import_scene.gltf(filepath=path)
+    except RuntimeError as error:
+        return ["Blender cannot import it: %s" % str(error).splitlines()[0]]
+    return []
+
+
+def brotli_size(paths):
+    if not shutil.which("brotli"):
+        return None
+    return sum(len(subprocess.run(["brotli", "-c", p], capture_output=True, check=True).stdout) for p in paths)
+
+
+def main():
+    args = sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else sys.argv[1:]
+    root = args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content",
+                                             "Models")
+    paths = sorted(glob.glob(os.path.join(root, "*", "*.glb")))
+    faults = 0
+    for path in paths:
+        folder = os.path.basename(os.path.dirname(path))
+        try:
+            problems, line = check_file(path, folder)
+            problems += reimport(path)
+        except (ValueError, KeyError, struct.error) as error:
+            problems, line = [str(error)], path
+        print(line)
+        for problem in problems:
+            print("  FAULT " + problem)
+        faults += len(problems)
+    total = brotli_size(paths)
+    if total is not None:
+        print("%d files, %d bytes with brotli (budget %d)" % (len(paths), total, BROTLI_BUDGET))
+        if total > BROTLI_BUDGET:
+            faults += 1
+            print("  FAULT over the brotli budget")
+    sys.exit(1 if faults else 0)
+
+
+main()
