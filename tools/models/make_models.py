@@ -14,6 +14,7 @@ import hero_bodies  # noqa: E402
 import hero_clips  # noqa: E402
 import hero_kinds  # noqa: E402
 import skeletons  # noqa: E402
+import world_props  # noqa: E402
 
 MODELS = os.path.join(os.path.dirname(os.path.dirname(HERE)), "content", "Models")
 
@@ -44,9 +45,17 @@ def boss_files():
                          boss_clips.boss_clips(h), face_back=True)
 
 
+def world():
+    folder = os.path.join(MODELS, "World")
+    os.makedirs(folder, exist_ok=True)
+    for name, build in world_props.PROPS.items():
+        glb_writer.write(os.path.join(folder, name + ".glb"), build())
+
+
 def main():
     heroes()
     boss_files()
+    world()
 
 
 if __name__ == "__main__":

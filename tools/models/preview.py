@@ -50,10 +50,10 @@ def _game_colours(obj, tint):
         element.color = rgb + [c[3]]
 
 
-def import_glb(path, at, show=None, clip=None, frame=0, tint=None, face_front=False):
+def import_glb(path, at, show=None, clip=None, tint=None, face_front=False):
     """Imports `path`, moves it to `at`, keeps only the mesh named `show`, poses it; `face_front`
     turns a boss (which faces -Z in its file) to face the front camera like the heroes."""
-    before = set(bpy.data.objects)
+    before, actions_before = set(bpy.data.objects), set(bpy.data.actions)
     bpy.ops.import_scene.gltf(filepath=path)
     added = [o for o in bpy.data.objects if o not in before]
     for obj in [o for o in added if o.type == "MESH" and show is not None and o.name.split(".")[0] != show]:
@@ -67,11 +67,9 @@ def import_glb(path, at, show=None, clip=None, frame=0, tint=None, face_front=Fa
                 obj.rotation_mode = "XYZ"
                 obj.rotation_euler = (obj.rotation_euler[0], obj.rotation_euler[1], obj.rotation_euler[2] + math.pi)
         if obj.type == "ARMATURE" and obj.animation_data is not None:
-            action = bpy.data.actions.get(clip) if clip else None
-            obj.animation_data.action = next((a for a in bpy.data.actions if clip and a.name.startswith(clip)
-                                              and obj.name.split(".")[0] in a.name), action)
-            if clip is None:
-                obj.animation_data.action = None
+            mine = [x for x in bpy.data.actions if x not in actions_before and x.name.startswith("%s_" % clip)]
+            obj.animation_data.action = mine[0] if mine else None
+            if not mine:
                 for bone in obj.pose.bones:
                     bone.rotation_quaternion = (1, 0, 0, 0)
                     bone.location = (0, 0, 0)
@@ -84,14 +82,20 @@ def layout(clip=None, frame=0):
     for row, kind in enumerate(HERO_ORDER):
         y = -row * 2.6
         tint = HERO_COLOURS[kind]
-        import_glb(os.path.join(heroes, "Ghost.glb"), (0, y), clip=clip, frame=frame, tint=tint)
-        import_glb(os.path.join(heroes, "Bubble.glb"), (2.2, y), clip=clip, frame=frame, tint=tint)
+        import_glb(os.path.join(heroes, "Ghost.glb"), (0, y), clip=clip, tint=tint)
+        import_glb(os.path.join(heroes, "Bubble.glb"), (2.2, y), clip=clip, tint=tint)
         for form in (1, 2, 3):
-            import_glb(os.path.join(heroes, kind + ".glb"), (2.2 + form * 2.4, y), "Form%d" % form, clip, frame)
+            import_glb(os.path.join(heroes, kind + ".glb"), (2.2 + form * 2.4, y), "Form%d" % form, clip)
     bosses = sorted(glob.glob(os.path.join(MODELS, "Bosses", "Boss*.glb")),
                     key=lambda p: int(os.path.basename(p)[4:-4]))
     for k, path in enumerate(bosses):
-        import_glb(path, (13.5 + (k % 5) * 4.2, -(k // 5) * 5.0 - 1.5), clip=clip, frame=frame, face_front=True)
+        import_glb(path, (13.5 + (k % 5) * 4.2, -(k // 5) * 5.0 - 1.5), clip=clip, face_front=True)
+    for k, path in enumerate(sorted(glob.glob(os.path.join(MODELS, "World", "*.glb")))):
+        before = set(bpy.data.objects)
+        bpy.ops.import_scene.gltf(filepath=path)
+        for j, obj in enumerate(o for o in bpy.data.objects if o not in before):
+            _game_colours(obj, None)
+            obj.location = (13.5 + k * 3.4 + j * 1.4, 0, -22)
     bpy.context.scene.frame_set(frame)
 
 
@@ -119,7 +123,8 @@ def render(out_dir, suffix):
     sun.rotation_euler = (math.radians(40), 0, math.radians(-30))
     scene.collection.objects.link(sun)
     # Blender's front is -Y: the file's +Z front arrives facing -Y. (centre x, centre z, size, width, height)
-    regions = {"heroes": (4.7, -8.6, 21.5, 1100, 2150), "bosses": (21.9, -8.3, 23, 1600, 1700)}
+    regions = {"heroes": (4.7, -8.6, 21.5, 1100, 2150), "bosses": (21.9, -8.3, 23, 1600, 1700),
+               "world": (24, -21, 24, 2000, 400)}
     views = {"front": (-60, 90, 0), "back": (60, 65, 180)}
     for region, (cx, cz, size, width, height) in regions.items():
         scene.render.resolution_x, scene.render.resolution_y = width, height

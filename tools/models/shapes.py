@@ -50,18 +50,21 @@ def blob(segments=14, rings=8, roundness=1.0, squareness=1.0, taper=1.0, bend=0.
     return points, _grid_triangles(rings, segments)
 
 
-def ring(segments=20, sides=8, thickness=0.25):
-    """A torus of outer radius 1 lying in the XZ plane; `thickness` is the tube's radius."""
+def ring(segments=20, sides=8, thickness=0.25, arc=1.0):
+    """A torus of outer radius 1 lying in the XZ plane; `thickness` is the tube's radius. With
+    `arc` < 1 only that part of the circle from +X towards +Z, open at its ends (an arch, a U)."""
     major = 1 - thickness
     tris, points = [], []
-    for i in range(segments):
-        a = 2 * math.pi * i / segments
+    closed = arc >= 1
+    steps = segments if closed else segments + 1
+    for i in range(steps):
+        a = 2 * math.pi * arc * i / segments
         for j in range(sides):
             b = 2 * math.pi * j / sides
             r = major + thickness * math.cos(b)
             points.append((r * math.cos(a), thickness * math.sin(b), r * math.sin(a)))
     for i in range(segments):
-        i2 = (i + 1) % segments
+        i2 = (i + 1) % steps
         for j in range(sides):
             j2 = (j + 1) % sides
             a, b, c, d = i * sides + j, i2 * sides + j, i2 * sides + j2, i * sides + j2
