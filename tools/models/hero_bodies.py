@@ -42,7 +42,8 @@ def critter(model, material="Tint", body="#FFFFFF", belly="#D6D6E0", scale=1.0):
               turn=(0, 0, -30), material=material)
     model.add(shapes.blob(**SMALL), (0.16 * s, 0.12 * s, 0.1 * s), (-0.16 * s, 1.04 * s, -0.05 * s), body, "Head",
               turn=(0, 0, 30), material=material)
-    model.pair(shapes.blob(**SMALL), (0.1 * s, 0.15 * s, 0.1 * s), (0.45 * s, 0.62 * s, 0.02), body, "UpperArm_L",
+    # the nub arms ride on the body: the arm joints pivot at a hero's shoulder, above the critter
+    model.pair(shapes.blob(**SMALL), (0.1 * s, 0.15 * s, 0.1 * s), (0.45 * s, 0.62 * s, 0.02), body, "Spine",
                turn=(0, 0, 35), material=material)
     model.pair(shapes.blob(**SMALL), (0.12 * s, 0.08 * s, 0.16 * s), (0.15, 0.08, 0.05), belly, "Foot_L",
                material=material)

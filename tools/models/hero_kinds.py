@@ -46,15 +46,15 @@ def flash(form):
     red = HERO_COLOURS["HeroFlash"]
     model, a = figure(Build(form, red, darker(red)))
     chest_and_back(model, BOLT, (0.12, 0.17, 1), a, GOLD)
-    if form >= 2:  # lightning wings on the mask
-        for side in (1, -1):
-            emblem(model, BOLT, (0.09, 0.14, 1), (side * a["head_r"] * 0.98, a["head"] + 0.05, 0), GOLD, "Head",
-                   turn=(0, side * 90, side * -25), depth=0.05)
+    for side in (1, -1):  # lightning wings on the mask
+        emblem(model, BOLT, (0.09, 0.14, 1), (side * a["head_r"] * 0.98, a["head"] + 0.05, 0), GOLD, "Head",
+               turn=(0, side * 90, side * -25), depth=0.05)
+    if form >= 2:  # gold boots and speed streaks trailing from the back, one more in the last form
         model.pair(shapes.blob(roundness=0.7, **SMALL), (0.12, 0.08, 0.17), (0.15, 0.075, 0.05), GOLD, "Foot_L")
-    if form >= 3:  # speed streaks trailing from the back, a belt and gloves
-        for k, (x, y) in enumerate(((0.2, 1.1), (-0.2, 0.98), (0.0, 0.8))):
-            model.add(shapes.blob(taper=0.15, **SMALL), (0.07, 0.42 - 0.06 * k, 0.05), (x, y, -0.55), GOLD if k % 2 else
-                      "#FFF3B0", "Chest", turn=(-80, 0, 0), material="Glow")
+        for k, (x, y) in enumerate(((0.2, 1.1), (-0.2, 0.98), (0.0, 0.8))[:form]):
+            model.add(shapes.blob(taper=0.15, **SMALL), (0.07, 0.42 - 0.06 * k, 0.05), (x, y, -0.55),
+                      GOLD if k % 2 else "#FFF3B0", "Chest", turn=(-80, 0, 0), material="Glow")
+    if form >= 3:  # a belt and gloves
         model.add(shapes.blob(roundness=0.4, **MEDIUM), (a["torso_w"] * 0.95, 0.04, a["torso_w"] * 0.76),
                   (0, 0.74, 0), GOLD, "Spine")
         model.pair(shapes.blob(**SMALL), (0.1, 0.1, 0.1), (0.39, 0.64, 0.01), GOLD, "Hand_L")
@@ -165,9 +165,9 @@ def shark_man(form):
     model, a = figure(Build(form, blue, "#003E8A", skin=WHITE, bulk=1.2, arms=1.2, face_plate=False))
     hr, hy = a["head_r"], a["head"]
     model.add(shapes.blob(**MEDIUM), (a["torso_w"] * 0.7, 0.19, 0.1), _front(a, -0.04, -0.06), WHITE, "Chest")
-    fin = (0.26, 0.34, 0.42)[form - 1]  # a rounded wedge, so it reads from behind as well as from the side
-    model.add(shapes.blob(taper=0.0, bend=-0.9, **MEDIUM), (0.07, fin, fin * 0.55),
-              (0, 1.1 + fin * 0.55, -a["torso_w"] * 0.75), shade(blue, -0.2), "Chest")
+    fin = (0.3, 0.38, 0.46)[form - 1]  # a thick rounded wedge, so it reads from behind as well as from the side
+    model.add(shapes.blob(taper=0.0, bend=-0.9, flare=0.3, **MEDIUM), (0.11, fin, fin * 0.55),
+              (0, 1.1 + fin * 0.55, -a["torso_w"] * 0.8), shade(blue, -0.25), "Chest")
     # a wide grin of teeth
     model.add(shapes.blob(roundness=0.5, **SMALL), (hr * 0.5, hr * 0.1, 0.05), (0, hy - hr * 0.45, hr * 0.82), WHITE,
               "Head")

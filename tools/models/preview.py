@@ -34,11 +34,11 @@ def _linear(channel):
 
 def _game_colours(obj, tint):
     """The file's colours are the game's sRGB values; Blender reads them as linear. Tint-material
-    (and the bubble's glass) faces take the hero colour, as the game's startingMats do."""
+    faces take the hero colour, as the game's startingMats do."""
     mesh = obj.data
     colours = mesh.color_attributes[0]
     tint_rgb = [_linear(int(tint[i:i + 2], 16) / 255) for i in (1, 3, 5)] if tint else (1, 1, 1)
-    tinted_materials = {i for i, m in enumerate(mesh.materials) if tint and m.name.split(".")[0] in ("Tint", "Glass")}
+    tinted_materials = {i for i, m in enumerate(mesh.materials) if tint and m.name.split(".")[0] == "Tint"}
     per_corner = colours.domain == "CORNER"
     tinted = set()
     for polygon in mesh.polygons:
