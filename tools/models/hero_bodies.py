@@ -107,8 +107,6 @@ def figure(build):
         model.add(shapes.blob(**MEDIUM), (head_r * 0.74, head_r * 0.5, head_r * 0.3),
                   (0, head_y - head_r * 0.22, face_z * 0.8), b.skin, "Head")
     eyes(model, "Head", (0, head_y - head_r * 0.05, face_z * 0.93), head_r * 0.36, head_r * 0.3)
-    model.add(shapes.blob(roundness=0.7, **MEDIUM), (torso_w, 0.24, torso_w * 0.78), (0, 0.94, 0), m, "Chest",
-              material=mat, alpha=a)
     if b.legless:
         model.add(shapes.blob(taper=0.55, flare=0.35, **LARGE), (torso_w * 1.25, 0.42, torso_w * 1.1),
                   (0, 0.78, -0.02), m, "Spine", material=mat, alpha=a)
@@ -116,7 +114,8 @@ def figure(build):
             x = (k - 2) * torso_w * 0.5
             model.add(shapes.blob(taper=0.0, **SMALL), (0.09, 0.16, 0.09), (x, 0.36, -0.02 - abs(k - 2) * 0.04), m,
                       "Tail1", turn=(180, 0, 0), material=mat, alpha=a)
-    else:
+    else:  # the ghost hero's sheet is its torso; a clear one would show another inside
+        model.add(shapes.blob(roundness=0.7, **MEDIUM), (torso_w, 0.24, torso_w * 0.78), (0, 0.94, 0), m, "Chest")
         model.add(shapes.blob(roundness=0.8, **MEDIUM), (torso_w * 0.9, 0.14, torso_w * 0.7), (0, 0.64, 0), b.trim,
                   "Hips")
         leg = 0.1 * g * b.legs

@@ -18,6 +18,7 @@ GOLD, ICE, GLOW_BLUE, PURPLE = "#FFD60A", "#E6F7FF", "#9EF0FF", "#6E3FA3"
 BOLT = [(-0.15, 1.0), (0.5, 1.0), (0.12, 0.2), (0.55, 0.2), (-0.4, -1.0), (-0.08, -0.05), (-0.5, -0.05)]
 FIN = [(-0.9, -0.3), (1.0, -0.3), (0.6, 1.0), (-0.35, 0.1)]
 DIAMOND = [(0, 1), (-0.7, 0), (0, -1), (0.7, 0)]
+FLUKE = [(0, 0.4), (0.55, 0.05), (1.0, -0.5), (0.4, -0.25), (0, -0.05), (-0.4, -0.25), (-1.0, -0.5), (-0.55, 0.05)]
 
 
 def _ccw(outline):
@@ -171,9 +172,11 @@ def shark_man(form):
     # a wide grin of teeth
     model.add(shapes.blob(roundness=0.5, **SMALL), (hr * 0.5, hr * 0.1, 0.05), (0, hy - hr * 0.45, hr * 0.82), WHITE,
               "Head")
-    if form >= 2:  # the tail
-        model.add(shapes.blob(taper=0.5, **SMALL), (0.12, 0.24, 0.12), (0, 0.5, -0.36), blue, "Tail1", turn=(-70, 0, 0))
-        emblem(model, FIN, (0.2, 0.2, 1), (0, 0.44, -0.6), shade(blue, -0.2), "Tail2", turn=(0, 90, 0))
+    if form >= 2:  # the tail, its flukes lying flat so the run camera behind sees them wide
+        model.add(shapes.blob(taper=0.45, **SMALL), (0.12, 0.26, 0.11), (0, 0.47, -0.4), blue, "Tail1",
+                  turn=(-65, 0, 0))
+        emblem(model, FLUKE, (0.3, 0.26, 1), (0, 0.4, -0.68), shade(blue, -0.2), "Tail2", turn=(-80, 0, 0),
+               depth=0.06)
     if form >= 3:  # arm fins and a bigger jaw
         for side in (1, -1):
             emblem(model, FIN, (0.12, 0.1, 1), (side * 0.44, 0.84, -0.04), shade(blue, -0.2),

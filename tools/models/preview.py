@@ -8,8 +8,10 @@ three forms) and every boss, seen from the front and from the run camera
 With CLIP and FRAME the characters are posed at that frame of that clip."""
 
 import glob
+import json
 import math
 import os
+import re
 import sys
 
 import bpy
@@ -75,27 +77,57 @@ def import_glb(path, at, show=None, clip=None, tint=None, face_front=False):
                     bone.location = (0, 0, 0)
 
 
+def game_sizes():
+    """Each hero kind's three form sizes and the bubble's scale from the runner's content, so the
+    sheet shows the growth the game gives each stage."""
+    text = open(os.path.join(os.path.dirname(MODELS), "Runner", "Runner.json")).read()
+    runner = json.loads(re.sub(r"^\s*//.*$", "", text, flags=re.M))
+    sizes, bubble = {}, 1.0
+
+    def visit(entry):
+        nonlocal bubble
+        for component in entry.get("components", []):
+            if "heroType" in component and "evoSizes" in component:
+                sizes[component["heroType"]] = component["evoSizes"]
+            bubble = component.get("bubbleCharacterScale", bubble)
+        for child in entry.get("children", []):
+            visit(child)
+
+    visit(runner)
+    return sizes, bubble
+
+
+def _scale_last(before, factor):
+    for obj in [o for o in bpy.data.objects if o not in before and o.parent is None]:
+        obj.scale = [v * factor for v in obj.scale]
+
+
 def layout(clip=None, frame=0):
-    """Heroes in rows (across: ghost, bubble, three forms; a row per kind, downwards), the bosses
-    in a grid to their right."""
+    """Heroes in rows (across: ghost, bubble, three forms, each at the game's scale; a row per kind,
+    downwards), the bosses in a grid to their right, the track props below them."""
     heroes = os.path.join(MODELS, "Heroes")
+    sizes, bubble_scale = game_sizes()
     for row, kind in enumerate(HERO_ORDER):
-        y = -row * 2.6
+        y = -row * 3.4
         tint = HERO_COLOURS[kind]
         import_glb(os.path.join(heroes, "Ghost.glb"), (0, y), clip=clip, tint=tint)
+        before = set(bpy.data.objects)
         import_glb(os.path.join(heroes, "Bubble.glb"), (2.2, y), clip=clip, tint=tint)
+        _scale_last(before, bubble_scale)
         for form in (1, 2, 3):
-            import_glb(os.path.join(heroes, kind + ".glb"), (2.2 + form * 2.4, y), "Form%d" % form, clip)
+            before = set(bpy.data.objects)
+            import_glb(os.path.join(heroes, kind + ".glb"), (2.4 + form * 2.6, y), "Form%d" % form, clip)
+            _scale_last(before, sizes.get(kind, (1, 1, 1))[form - 1])
     bosses = sorted(glob.glob(os.path.join(MODELS, "Bosses", "Boss*.glb")),
                     key=lambda p: int(os.path.basename(p)[4:-4]))
     for k, path in enumerate(bosses):
-        import_glb(path, (13.5 + (k % 5) * 4.2, -(k // 5) * 5.0 - 1.5), clip=clip, face_front=True)
+        import_glb(path, (14.5 + (k % 5) * 4.2, -(k // 5) * 5.0 - 1.5), clip=clip, face_front=True)
     for k, path in enumerate(sorted(glob.glob(os.path.join(MODELS, "World", "*.glb")))):
         before = set(bpy.data.objects)
         bpy.ops.import_scene.gltf(filepath=path)
         for j, obj in enumerate(o for o in bpy.data.objects if o not in before):
             _game_colours(obj, None)
-            obj.location = (13.5 + k * 3.4 + j * 1.4, 0, -22)
+            obj.location = (14.5 + k * 3.4 + j * 1.4, 0, -22)
     bpy.context.scene.frame_set(frame)
 
 
@@ -123,8 +155,8 @@ def render(out_dir, suffix):
     sun.rotation_euler = (math.radians(40), 0, math.radians(-30))
     scene.collection.objects.link(sun)
     # Blender's front is -Y: the file's +Z front arrives facing -Y. (centre x, centre z, size, width, height)
-    regions = {"heroes": (4.7, -8.6, 21.5, 1100, 2150), "bosses": (21.9, -8.3, 23, 1600, 1700),
-               "world": (24, -21, 24, 2000, 400)}
+    regions = {"heroes": (5.2, -10.6, 28.5, 1150, 2350), "bosses": (22.9, -8.3, 23, 1600, 1700),
+               "world": (25, -21, 24, 2000, 400)}
     views = {"front": (-60, 90, 0), "back": (60, 65, 180)}
     for region, (cx, cz, size, width, height) in regions.items():
         scene.render.resolution_x, scene.render.resolution_y = width, height
@@ -146,4 +178,5 @@ def main():
     render(out_dir, "_%s%d" % (clip, frame) if clip else "")
 
 
-main()
+if __name__ == "__main__":
+    main()
