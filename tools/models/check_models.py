@@ -21,8 +21,21 @@ HERO_CLIPS = {"Idle", "Run", "LeanLeft", "LeanRight", "Swim", "Land", "Fly", "Tr
               "Fire", "Cast", "CastEnd", "Dance", "Die"}
 BOSS_CLIPS = {"Idle", "Attack", "TakeHit", "KnockedOut"}
 MAX_JOINTS = 30
-# (folder, triangles per mesh, clips, mesh names or None for any)
+# Per folder: the triangles a mesh may have and the clips every file carries.
 RULES = {"Heroes": (3000, HERO_CLIPS), "Bosses": (4000, BOSS_CLIPS), "World": (3000, set())}
+# The mesh names the game looks parts up by, per file; a file not listed needs none in particular.
+PARTS = {"Ghost": ["Ghost"], "Bubble": ["Bubble"], "Gate": ["Frame", "Pane"], "Wall": ["Brick"],
+         "Saw": ["Blade", "Mount"], "Portal": ["Arch", "Swirl"], "Decor": ["Tree", "Bush", "Rock", "Flower", "Fence"],
+         "Pickups": ["Gem", "Orb", "Magnet"]}
+
+
+def expected_parts(path, folder):
+    name = os.path.splitext(os.path.basename(path))[0]
+    if folder == "Bosses":
+        return ["Body"]
+    if folder == "Heroes" and name.startswith("Hero"):
+        return ["Form1", "Form2", "Form3"]
+    return PARTS.get(name)
 BROTLI_BUDGET = 800_000
 _SIZES = {5120: 1, 5121: 1, 5122: 2, 5123: 2, 5125: 4, 5126: 4}
 _COMPONENTS = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4, "MAT4": 16}
@@ -81,6 +94,9 @@ def check_file(path, folder):
         if tris > max_tris:
             problems.append("%s: %d triangles, more than %d" % (mesh["name"], tris, max_tris))
         meshes.append("%s %d" % (mesh["name"], tris))
+    parts = expected_parts(path, folder)
+    if parts is not None and [m["name"] for m in document["meshes"]] != parts:
+        problems.append("meshes %s, expected %s" % ([m["name"] for m in document["meshes"]], parts))
     names = {a["name"] for a in document.get("animations", [])}
     if names != clips:
         problems.append("clips %s, expected %s" % (sorted(names), sorted(clips)))

@@ -38,16 +38,15 @@ def critter(model, material="Tint", body="#FFFFFF", belly="#D6D6E0", scale=1.0):
     model.add(shapes.blob(**LARGE), (0.48 * s, 0.46 * s, 0.44 * s), (0, 0.62 * s, 0), body, "Spine", material=material)
     model.add(shapes.blob(**MEDIUM), (0.3 * s, 0.26 * s, 0.12 * s), (0, 0.5 * s, 0.36 * s), belly, "Spine",
               material=material)
-    model.add(shapes.blob(**SMALL), (0.16 * s, 0.12 * s, 0.1 * s), (0.16 * s, 1.04 * s, -0.05 * s), body, "Head",
-              turn=(0, 0, -30), material=material)
-    model.add(shapes.blob(**SMALL), (0.16 * s, 0.12 * s, 0.1 * s), (-0.16 * s, 1.04 * s, -0.05 * s), body, "Head",
-              turn=(0, 0, 30), material=material)
-    # the nub arms ride on the body: the arm joints pivot at a hero's shoulder, above the critter
+    # ears, eyes and nub arms ride on the body: the head and arm joints pivot at a hero's neck and
+    # shoulders, above the critter, and would swing them off it
+    model.pair(shapes.blob(**SMALL), (0.16 * s, 0.12 * s, 0.1 * s), (0.16 * s, 1.04 * s, -0.05 * s), body, "Spine",
+               turn=(0, 0, -30), material=material)
     model.pair(shapes.blob(**SMALL), (0.1 * s, 0.15 * s, 0.1 * s), (0.45 * s, 0.62 * s, 0.02), body, "Spine",
                turn=(0, 0, 35), material=material)
     model.pair(shapes.blob(**SMALL), (0.12 * s, 0.08 * s, 0.16 * s), (0.15, 0.08, 0.05), belly, "Foot_L",
                material=material)
-    eyes(model, "Head", (0, 0.78 * s, 0.38 * s), 0.15 * s, 0.12 * s)
+    eyes(model, "Spine", (0, 0.78 * s, 0.38 * s), 0.15 * s, 0.12 * s)
     model.add(shapes.blob(**SMALL), (0.06 * s, 0.03 * s, 0.03 * s), (0, 0.6 * s, 0.44 * s), INK, "Spine")
 
 
@@ -107,6 +106,9 @@ def figure(build):
         model.add(shapes.blob(**MEDIUM), (head_r * 0.74, head_r * 0.5, head_r * 0.3),
                   (0, head_y - head_r * 0.22, face_z * 0.8), b.skin, "Head")
     eyes(model, "Head", (0, head_y - head_r * 0.05, face_z * 0.93), head_r * 0.36, head_r * 0.3)
+    if b.face_plate:  # a small smile under the eyes
+        model.add(shapes.blob(roundness=0.6, **SMALL), (head_r * 0.16, head_r * 0.05, head_r * 0.06),
+                  (0, head_y - head_r * 0.5, face_z * 0.97), INK, "Head")
     if b.legless:
         model.add(shapes.blob(taper=0.55, flare=0.35, **LARGE), (torso_w * 1.25, 0.42, torso_w * 1.1),
                   (0, 0.78, -0.02), m, "Spine", material=mat, alpha=a)

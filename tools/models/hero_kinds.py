@@ -92,7 +92,7 @@ def iron_man(form):
     model, a = figure(Build(form, orange, red, skin=GOLD, bulk=1.15, arms=1.15, legs=1.15))
     tw = a["torso_w"]
     # red plates over the orange armour, and the chest light
-    model.add(shapes.blob(roundness=0.45, squareness=0.6, **MEDIUM), (tw * 0.95, 0.17, 0.1),
+    model.add(shapes.blob(roundness=0.45, squareness=0.6, segments=10, rings=5), (tw * 0.95, 0.17, 0.1),
               (0, 1.0, tw * 0.62), red, "Chest")
     model.add(shapes.ring(segments=10, sides=4, thickness=0.3), (0.085, 0.085, 0.085), _front(a, 0.03, 0.0),
               shade(orange, -0.4), "Chest", turn=(90, 0, 0))
@@ -110,7 +110,7 @@ def iron_man(form):
                   (0, hy + hr * 0.45, -0.01),
                   red, "Head")
         model.pair(shapes.blob(roundness=0.5, **SMALL), (0.16, 0.1, 0.16), (0.33, 1.13, 0), red, "UpperArm_L")
-        model.add(shapes.blob(roundness=0.5, **SMALL), (tw * 0.9, 0.08, tw * 0.72), (0, 0.7, 0), red, "Hips")
+        model.add(shapes.blob(roundness=0.5, segments=8, rings=3), (tw * 0.9, 0.08, tw * 0.72), (0, 0.7, 0), red, "Hips")
     return model
 
 
@@ -119,9 +119,9 @@ def harley(form):
     model, a = figure(Build(form, pink, "#2B2B3A", skin="#FFF4F0"))
     hr, hy = a["head_r"], a["head"]
     chest_and_back(model, DIAMOND, (0.08, 0.12, 1), a, "#2B2B3A")
-    for side, colour in ((1, pink), (-1, "#2B2B3A")):  # pigtails, one of each colour
-        model.add(shapes.blob(taper=0.3, **SMALL), (0.09, 0.2, 0.09), (side * hr * 1.05, hy + hr * 0.2, -0.04),
-                  colour, "Head", turn=(0, 0, side * -60))
+    for side, colour in ((1, pink), (-1, "#2B2B3A")):  # pigtails, one of each colour, hanging out and down
+        model.add(shapes.blob(taper=0.3, **SMALL), (0.09, 0.2, 0.09), (side * hr * 1.1, hy - hr * 0.1, -0.06),
+                  colour, "Head", turn=(0, 0, side * -130))
     if form >= 2:  # the big mallet, carried on the shoulder
         model.add(shapes.blob(roundness=0.3, squareness=0.5, **SMALL), (0.045, 0.34, 0.045), (-0.42, 0.92, -0.05),
                   "#8B5A2B", "Weapon", turn=(-20, 0, 0))
