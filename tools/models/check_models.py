@@ -25,7 +25,7 @@ MAX_JOINTS = 30
 RULES = {"Heroes": (3000, HERO_CLIPS), "Bosses": (4000, BOSS_CLIPS), "World": (3000, set())}
 # The mesh names the game looks parts up by, per file; a file not listed needs none in particular.
 PARTS = {"Ghost": ["Ghost"], "Bubble": ["Bubble"], "Gate": ["Frame", "Pane"], "Wall": ["Brick"],
-         "Saw": ["Blade", "Mount"], "Portal": ["Arch", "Swirl"], "Decor": ["Tree", "Bush", "Rock", "Flower", "Fence"],
+         "Saw": ["Blade", "Piece0", "Piece1", "Piece2", "Mount"], "Portal": ["Arch", "Swirl"], "Decor": ["Tree", "Bush", "Rock", "Flower", "Fence"],
          "Pickups": ["Gem", "Orb", "Magnet"]}
 
 

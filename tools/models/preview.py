@@ -122,12 +122,20 @@ def layout(clip=None, frame=0):
                     key=lambda p: int(os.path.basename(p)[4:-4]))
     for k, path in enumerate(bosses):
         import_glb(path, (14.5 + (k % 5) * 4.2, -(k // 5) * 5.0 - 1.5), clip=clip, face_front=True)
-    for k, path in enumerate(sorted(glob.glob(os.path.join(MODELS, "World", "*.glb")))):
+    x = 14.5
+    for path in sorted(glob.glob(os.path.join(MODELS, "World", "*.glb"))):
         before = set(bpy.data.objects)
         bpy.ops.import_scene.gltf(filepath=path)
-        for j, obj in enumerate(o for o in bpy.data.objects if o not in before):
+        name = os.path.basename(path)[:-4]
+        for obj in [o for o in bpy.data.objects if o not in before]:
             _game_colours(obj, None)
-            obj.location = (14.5 + k * 3.4 + j * 1.4, 0, -22)
+            # a file's nodes stand together as the game builds them, but for the sets of decor
+            # and pickups and the saw's broken pieces, which stand side by side
+            spread = name in ("Decor", "Pickups") or obj.name.startswith("Piece")
+            lift = 1.3 if name == "Saw" and obj.name != "Mount" else 0
+            obj.location = (x, 0, -22 + lift)
+            x += 1.6 if spread else 0
+        x += 2.6
     bpy.context.scene.frame_set(frame)
 
 
@@ -156,7 +164,7 @@ def render(out_dir, suffix):
     scene.collection.objects.link(sun)
     # Blender's front is -Y: the file's +Z front arrives facing -Y. (centre x, centre z, size, width, height)
     regions = {"heroes": (5.2, -10.6, 28.5, 1150, 2350), "bosses": (22.9, -8.3, 23, 1600, 1700),
-               "world": (25, -21, 24, 2000, 400)}
+               "world": (30, -21, 34, 2400, 420)}
     views = {"front": (-60, 90, 0), "back": (60, 65, 180)}
     for region, (cx, cz, size, width, height) in regions.items():
         scene.render.resolution_x, scene.render.resolution_y = width, height

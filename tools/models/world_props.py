@@ -33,27 +33,49 @@ def gate():
 
 
 def wall():
+    """One 1 x 1 x 1 block of the breakable wall (centred at the origin) as brickwork: two courses
+    of red bricks, the upper one offset, proud of a pale mortar core."""
     brick = _model()
-    brick.add(shapes.blob(roundness=0.2, squareness=0.2, segments=12, rings=6), (0.5, 0.25, 0.25), (0, 0, 0),
-              "#C8553D", "Root")
+    brick.add(shapes.blob(roundness=0.2, squareness=0.2, **PART), (0.48, 0.48, 0.48), (0, 0, 0), "#E6D8C8", "Root")
+    for x, y, width in ((-0.25, -0.25, 0.24), (0.25, -0.25, 0.24), (0, 0.25, 0.49)):
+        brick.add(shapes.blob(roundness=0.25, squareness=0.25, **PART), (width, 0.235, 0.5), (x, y, 0),
+                  "#C8553D" if x <= 0 else "#B5452F", "Root")
     return [("Brick", brick)]
 
 
-def saw():
-    teeth = 14
-    outline = []
-    for k in range(teeth):
+def _saw_outline(teeth, first=0, count=None):
+    """The toothed rim of a blade of radius 1, or `count` of its teeth from `first` (a broken piece,
+    closed through the centre)."""
+    points = []
+    for k in range(first, first + (count or teeth)):
         a = 2 * math.pi * k / teeth
-        outline += [(math.cos(a), math.sin(a)), (0.78 * math.cos(a + 0.6 * math.pi / teeth),
-                                                 0.78 * math.sin(a + 0.6 * math.pi / teeth))]
+        b = a + 0.6 * math.pi / teeth
+        points += [(math.cos(a), math.sin(a)), (0.8 * math.cos(b), 0.8 * math.sin(b))]
+    if count:
+        end = 2 * math.pi * (first + count) / teeth
+        points += [(0.8 * math.cos(end), 0.8 * math.sin(end)), (0.0, 0.0)]
+    return points
+
+
+def saw():
+    """A blade of radius 1 in the XY plane, centred at the origin (it spins about Z), its three
+    broken pieces, and a mount."""
+    teeth = 15
     blade = _model()
-    blade.add(shapes.slab(outline, 1.0), (0.6, 0.6, 0.05), (0, 0, 0), STEEL, "Root")
-    blade.add(shapes.blob(**PART), (0.16, 0.16, 0.07), (0, 0, 0), DARK, "Root", turn=(90, 0, 0))
+    blade.add(shapes.slab(_saw_outline(teeth), 1.0), (1, 1, 0.06), (0, 0, 0), STEEL, "Root")
+    blade.add(shapes.ring(segments=20, sides=4, thickness=0.12), (0.62, 0.62, 0.62), (0, 0, 0), "#E53935", "Root",
+              turn=(90, 0, 0))
+    blade.add(shapes.blob(**PART), (0.2, 0.2, 0.08), (0, 0, 0), DARK, "Root", turn=(90, 0, 0))
+    out = [("Blade", blade)]
+    for piece in range(3):
+        part = _model()
+        part.add(shapes.slab(_saw_outline(teeth, piece * 5, 5), 1.0), (1, 1, 0.06), (0, 0, 0), STEEL, "Root")
+        out.append(("Piece%d" % piece, part))
     mount = _model()
     mount.add(shapes.blob(**BOX, **BIT), (0.35, 0.12, 0.3), (0, 0.12, 0), DARK, "Root")
     for k in (-1, 0, 1):
         mount.add(shapes.blob(**BOX, **BIT), (0.08, 0.125, 0.305), (k * 0.2, 0.12, 0), WARNING, "Root")
-    return [("Blade", blade), ("Mount", mount)]
+    return out + [("Mount", mount)]
 
 
 def portal():
