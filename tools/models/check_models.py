@@ -26,7 +26,7 @@ RULES = {"Heroes": (3000, HERO_CLIPS), "Bosses": (4000, BOSS_CLIPS), "World": (3
 # The mesh names the game looks parts up by, per file; a file not listed needs none in particular.
 PARTS = {"Ghost": ["Ghost"], "Bubble": ["Bubble"], "Gate": ["Frame", "Pane"], "Wall": ["Brick"],
          "Saw": ["Blade", "Piece0", "Piece1", "Piece2", "Mount"], "Portal": ["Arch", "Swirl"], "Decor": ["Tree", "Bush", "Rock", "Flower", "Fence"],
-         "Pickups": ["Gem", "Orb", "Magnet"]}
+         "Pickups": ["Gem", "Orb", "Cube", "Magnet"]}
 
 
 def expected_parts(path, folder):

@@ -129,7 +129,12 @@ def pickups():
     for side in (1, -1):
         magnet.add(shapes.blob(**BOX, **BIT), (0.1, 0.14, 0.1), (side * 0.225, 0.52, 0), "#FF3B30", "Root")
         magnet.add(shapes.blob(**BOX, **BIT), (0.1, 0.07, 0.1), (side * 0.225, 0.7, 0), WHITE, "Root")
-    return [("Gem", gem), ("Orb", orb), ("Magnet", magnet)]
+    cube = _model()  # the level pickup's cube: a rounded box with a plus on each side (each bar pierces two)
+    cube.add(shapes.blob(roundness=0.3, squareness=0.3, **PART), (0.3, 0.3, 0.3), (0, 0.45, 0), WHITE, "Root")
+    for turn in ((0, 0, 0), (0, 90, 0)):
+        for bar in ((0.16, 0.05, 0.32), (0.05, 0.16, 0.32)):
+            cube.add(shapes.blob(roundness=0.4, squareness=0.4, **BIT), bar, (0, 0.45, 0), "#34C759", "Root", turn=turn)
+    return [("Gem", gem), ("Orb", orb), ("Cube", cube), ("Magnet", magnet)]
 
 
 PROPS = {"Gate": gate, "Wall": wall, "Saw": saw, "Portal": portal, "Decor": decor, "Pickups": pickups}
