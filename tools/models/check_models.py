@@ -1,6 +1,8 @@
 """Checks every .glb under a folder against the models' contract: well-formed
 glTF binary, accessors inside the buffer, joint indices inside the skin, the
-triangle and joint budgets, the clips each kind of file must carry; then
+triangle and joint budgets, the part names and clips each kind of file must
+carry, keys in order, unit rotations, each clip as long as its animator
+state in content; then
 re-imports each file with Blender's importer when run inside Blender. Prints
 one line per file and the folder's total brotli size; exits non-zero on a fault.
 
@@ -12,6 +14,7 @@ import glob
 import io
 import json
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -37,6 +40,8 @@ def expected_parts(path, folder):
         return ["Form1", "Form2", "Form3"]
     return PARTS.get(name)
 BROTLI_BUDGET = 800_000
+# The animation controllers whose states the clips play, per folder.
+CONTROLLERS = {"Heroes": "Runner/Animators/HeroBody.json", "Bosses": "Bosses/Animators/Boss.json"}
 _SIZES = {5120: 1, 5121: 1, 5122: 2, 5123: 2, 5125: 4, 5126: 4}
 _COMPONENTS = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4, "MAT4": 16}
 
@@ -69,7 +74,37 @@ def accessor_values(document, binary, index):
     return struct.unpack_from("<%d%s" % (accessor["count"] * _COMPONENTS[accessor["type"]], code), binary, start)
 
 
-def check_file(path, folder):
+def state_lengths(content, folder):
+    """State name -> length of the controller the folder's clips serve (none for props)."""
+    path = os.path.join(content, CONTROLLERS.get(folder, ""))
+    if folder not in CONTROLLERS or not os.path.isfile(path):
+        return {}
+    text = open(path).read()
+    controller = json.loads(re.sub(r"^\s*//.*$", "", text, flags=re.M))
+    return {state["name"]: state["length"] for state in controller["states"]}
+
+
+def clip_problems(document, binary, lengths):
+    """Keys in time order, unit rotations, and each state's clip as long as the state."""
+    problems = []
+    for animation in document.get("animations", []):
+        end = 0.0
+        for sampler, channel in zip(animation["samplers"], animation["channels"]):
+            times = accessor_values(document, binary, sampler["input"])
+            values = accessor_values(document, binary, sampler["output"])
+            if list(times) != sorted(times):
+                problems.append("%s: keys out of time order" % animation["name"])
+            if channel["target"]["path"] == "rotation" and any(
+                    abs(sum(v * v for v in values[i:i + 4]) - 1) > 1e-3 for i in range(0, len(values), 4)):
+                problems.append("%s: a rotation that is not a unit quaternion" % animation["name"])
+            end = max(end, times[-1])
+        state = lengths.get(animation["name"])
+        if state is not None and abs(end - state) > 1e-3:
+            problems.append("%s: %.3f s long, its state %.3f s" % (animation["name"], end, state))
+    return problems
+
+
+def check_file(path, folder, lengths):
     """Problems of one file, and its summary line."""
     document, binary = read_glb(path)
     max_tris, clips = RULES[folder]
@@ -100,10 +135,7 @@ def check_file(path, folder):
     names = {a["name"] for a in document.get("animations", [])}
     if names != clips:
         problems.append("clips %s, expected %s" % (sorted(names), sorted(clips)))
-    for animation in document.get("animations", []):
-        for sampler in animation["samplers"]:
-            accessor_values(document, binary, sampler["input"])
-            accessor_values(document, binary, sampler["output"])
+    problems += clip_problems(document, binary, lengths)
     line = "%-40s %6d B  joints %2d  %s  clips %d" % (os.path.relpath(path, os.path.dirname(os.path.dirname(path))),
                                                       os.path.getsize(path), joints, ", ".join(meshes), len(names))
     return problems, line
@@ -138,11 +170,12 @@ def main():
     root = args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content",
                                              "Models")
     paths = sorted(glob.glob(os.path.join(root, "*", "*.glb")))
+    content = os.path.dirname(os.path.abspath(root))
     faults = 0
     for path in paths:
         folder = os.path.basename(os.path.dirname(path))
         try:
-            problems, line = check_file(path, folder)
+            problems, line = check_file(path, folder, state_lengths(content, folder))
             problems += reimport(path)
         except (ValueError, KeyError, struct.error) as error:
             problems, line = [str(error)], path
