@@ -228,7 +228,23 @@ def die():
     return clip
 
 
-def hero_clips(run=run_cycle):
-    """Every hero clip; `run` makes the Run clip (the ghost floats, the rider surfs)."""
-    return [idle(), run(), run_cycle("LeanLeft", lean=-14), run_cycle("LeanRight", lean=14), swim(), land(), fly(),
-            trip(), dash(), punch_charge(), punch(), fire(), cast(), cast_end(), dance(), die()]
+# How high the board rider stands: the board is that thick and stays on the ground.
+BOARD_HEIGHT = 0.14
+
+
+def riding(clip):
+    """`clip` played standing on the board: the body lifted by the board's height, the board
+    (a child of the root) moved back down onto the ground."""
+    out = Clip(clip.name, clip.length, clip.loop)
+    for time, pose in clip.keys:
+        x, y, z = pose.moves.get("Root", (0, 0, 0))
+        out.at(time, Pose(pose, dict(pose.moves, Root=(x, y + BOARD_HEIGHT, z), Board=(0, -BOARD_HEIGHT, 0))))
+    return out
+
+
+def hero_clips(run=run_cycle, on_board=False):
+    """Every hero clip; `run` makes the Run clip (the ghost floats, the rider surfs); the board
+    rider plays them all standing on the board."""
+    clips = [idle(), run(), run_cycle("LeanLeft", lean=-14), run_cycle("LeanRight", lean=14), swim(), land(), fly(),
+             trip(), dash(), punch_charge(), punch(), fire(), cast(), cast_end(), dance(), die()]
+    return [riding(c) for c in clips] if on_board else clips

@@ -190,8 +190,8 @@ def silver_surfer(form):
     silver = HERO_COLOURS["HeroSilverSurfer"]
     model, a = figure(Build(form, silver, "#6F6F80", face_plate=False))
     board_len = (0.62, 0.7, 0.78)[form - 1]
-    model.add(shapes.blob(roundness=0.35, **LARGE), (0.36, 0.06, board_len), (0, 0.02, 0.03), "#EDEDF5", "Board")
-    model.add(shapes.blob(roundness=0.35, **SMALL), (0.09, 0.062, board_len * 0.85), (0, 0.025, 0.03), "#3AA0FF",
+    model.add(shapes.blob(roundness=0.35, **LARGE), (0.42, 0.085, board_len), (0, 0.055, 0.03), "#EDEDF5", "Board")
+    model.add(shapes.blob(roundness=0.35, **SMALL), (0.11, 0.088, board_len * 0.85), (0, 0.06, 0.03), "#3AA0FF",
               "Board", material="Glow" if form >= 2 else "Skin")
     chest_and_back(model, DIAMOND, (0.06, 0.09, 1), a, "#E8E8F0", material="Glow")
     if form >= 2:  # chrome shoulders and a head fin

@@ -31,7 +31,7 @@ def heroes():
                      clips)
     for kind, build in hero_kinds.KINDS.items():
         forms = [("Form%d" % form, build(form)) for form in (1, 2, 3)]
-        kind_clips = hero_clips.hero_clips(RUNS.get(kind, hero_clips.run_cycle))
+        kind_clips = hero_clips.hero_clips(RUNS.get(kind, hero_clips.run_cycle), on_board=kind == "HeroSilverSurfer")
         glb_writer.write(os.path.join(folder, kind + ".glb"), forms, skeletons.HERO, kind_clips)
 
 

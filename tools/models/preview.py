@@ -5,7 +5,8 @@ three forms) and every boss, seen from the front and from the run camera
 
   blender --background --factory-startup --python tools/models/preview.py -- OUT_DIR [CLIP FRAME]
 
-With CLIP and FRAME the characters are posed at that frame of that clip."""
+With CLIP and FRAME the characters are posed at that frame of that clip (a file
+without the clip stands at rest); by default at the start of Idle."""
 
 import glob
 import json
@@ -178,12 +179,12 @@ def render(out_dir, suffix):
 def main():
     args = sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else []
     out_dir = args[0] if args else os.path.join(os.path.dirname(os.path.dirname(HERE)), "build", "models")
-    clip = args[1] if len(args) > 1 else None
+    clip = args[1] if len(args) > 1 else "Idle"  # the pose the game shows first
     frame = int(args[2]) if len(args) > 2 else 0
     os.makedirs(out_dir, exist_ok=True)
     bpy.ops.wm.read_factory_settings(use_empty=True)
     layout(clip, frame)
-    render(out_dir, "_%s%d" % (clip, frame) if clip else "")
+    render(out_dir, "" if (clip, frame) == ("Idle", 0) else "_%s%d" % (clip, frame))
 
 
 if __name__ == "__main__":
