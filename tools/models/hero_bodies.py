@@ -120,13 +120,13 @@ def figure(build):
         model.add(shapes.blob(roundness=0.7, **MEDIUM), (torso_w, 0.24, torso_w * 0.78), (0, 0.94, 0), m, "Chest")
         model.add(shapes.blob(roundness=0.8, **MEDIUM), (torso_w * 0.9, 0.14, torso_w * 0.7), (0, 0.64, 0), b.trim,
                   "Hips")
-        leg = 0.1 * g * b.legs
+        leg = 0.11 * g * b.legs
         model.pair(shapes.blob(roundness=0.6, **SMALL), (leg, 0.15, leg), (0.15, 0.42, 0), m, "UpperLeg_L")
         model.pair(shapes.blob(roundness=0.6, **SMALL), (leg * 0.92, 0.14, leg * 0.92), (0.15, 0.22, 0), m,
                    "LowerLeg_L")
         model.pair(shapes.blob(roundness=0.7, **SMALL), (leg * 1.1, 0.07, leg * 1.6), (0.15, 0.07, 0.05), b.trim,
                    "Foot_L")
-    arm = 0.085 * g * b.arms
+    arm = 0.095 * g * b.arms
     if b.arms > 1:
         model.pair(shapes.blob(**SMALL), (arm * 1.3, arm * 1.2, arm * 1.25), (0.32, 1.06, 0), m, "UpperArm_L",
                    material=mat, alpha=a)
@@ -134,7 +134,7 @@ def figure(build):
                turn=(0, 0, 8), material=mat, alpha=a)
     model.pair(shapes.blob(roundness=0.6, **SMALL), (arm * 0.95, 0.13, arm * 0.95), (0.38, 0.79, 0), m,
                "LowerArm_L", material=mat, alpha=a)
-    fist = 0.085 * g * b.fists
+    fist = 0.09 * g * b.fists
     model.pair(shapes.blob(**SMALL), (fist, fist, fist), (0.39, 0.65, 0.01), b.trim if b.fists <= 1 else m, "Hand_L",
                material=mat, alpha=a)
     anchors = {"chest": (0, 0.98, torso_w * 0.78), "head_top": (0, head_y + head_r * 0.9, 0), "head": head_y,
