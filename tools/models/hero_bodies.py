@@ -137,7 +137,7 @@ def figure(build):
     fist = 0.09 * g * b.fists
     model.pair(shapes.blob(**SMALL), (fist, fist, fist), (0.39, 0.65, 0.01), b.trim if b.fists <= 1 else m, "Hand_L",
                material=mat, alpha=a)
-    anchors = {"chest": (0, 0.98, torso_w * 0.78), "head_top": (0, head_y + head_r * 0.9, 0), "head": head_y,
+    anchors = {"chest": (0, 0.98, torso_w * 0.78), "head": head_y,
                "head_r": head_r, "back": (0, 0.98, -torso_w * 0.78), "torso_w": torso_w}
     return model, anchors
 

@@ -4,11 +4,9 @@ as long as its state. Poses are few and bold so they read at phone size."""
 
 from clip import Clip, Pose
 
-# How far a foot travels per step at scale 1 and playback speed 1, and the run's steps per second:
-# the playback speed that keeps the feet planted is ground speed / (STRIDE * STEPS * body scale).
-STRIDE = 0.62
+# Four steps in RUN_LENGTH, each moving a foot about 0.62 at scale 1: at playback speed 1 the feet
+# keep pace with 3.5 units a second times the body's scale (tools/models/README.md).
 RUN_LENGTH = 0.7
-STEPS = 4 / RUN_LENGTH
 
 
 def _stride(lean=0.0):

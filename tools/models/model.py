@@ -93,6 +93,3 @@ class Model:
                 "triangles": np.vstack(tris).astype(np.uint16),
             }
         return out
-
-    def triangle_count(self):
-        return sum(len(t) for parts in self.parts.values() for _, t, _, _ in parts)

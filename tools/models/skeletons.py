@@ -63,7 +63,3 @@ def boss(height):
 
 def names(skeleton):
     return [name for name, _, _ in skeleton]
-
-
-def rest(skeleton, joint):
-    return next(position for name, _, position in skeleton if name == joint)
