@@ -20,6 +20,8 @@ import struct
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
 HERO_CLIPS = {"Idle", "Run", "LeanLeft", "LeanRight", "Swim", "Land", "Fly", "Trip", "Dash", "PunchCharge", "Punch",
               "Fire", "Cast", "CastEnd", "Dance", "Die"}
 BOSS_CLIPS = {"Idle", "Attack", "TakeHit", "KnockedOut"}
@@ -145,11 +147,10 @@ def reimport(path):
     """Problems Blender's importer has with the file (none outside Blender)."""
     try:
         import bpy
-        import numpy
+        from blender_compat import allow_gltf_import
     except ImportError:
         return []
-    if not hasattr(numpy, "bool"):  # Debian's Blender 3.4 importer still says numpy.bool
-        numpy.bool = bool
+    allow_gltf_import()
     bpy.ops.wm.read_factory_settings(use_empty=True)
     try:
         with contextlib.redirect_stdout(io.StringIO()):  # the importer's progress lines

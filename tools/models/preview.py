@@ -1,4 +1,4 @@
-"""Renders contact sheets of the generated models with Blender's workbench, to
+"""Renders contact sheets of the generated models with Blender's EEVEE, to
 judge them at phone size: every hero body (a row per kind: ghost, bubble, the
 three forms) and every boss, seen from the front and from the run camera
 (behind and above). Run by make_models.sh --preview:
@@ -16,13 +16,10 @@ import re
 import sys
 
 import bpy
-import numpy
-
-# Debian's Blender 3.4 glTF importer still says numpy.bool, which numpy 1.24 removed.
-if not hasattr(numpy, "bool"):
-    numpy.bool = bool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from blender_compat import allow_gltf_import  # noqa: E402
 MODELS = os.path.join(os.path.dirname(os.path.dirname(HERE)), "content", "Models")
 sys.path.insert(0, os.path.dirname(HERE))
 from hero_palette import HERO_COLOURS  # noqa: E402
@@ -183,6 +180,7 @@ def main():
     frame = int(args[2]) if len(args) > 2 else 0
     os.makedirs(out_dir, exist_ok=True)
     bpy.ops.wm.read_factory_settings(use_empty=True)
+    allow_gltf_import()
     layout(clip, frame)
     render(out_dir, "" if (clip, frame) == ("Idle", 0) else "_%s%d" % (clip, frame))
 
