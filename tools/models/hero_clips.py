@@ -45,11 +45,9 @@ def float_cycle(name="Run"):
     """The ghost hero's run: it floats, bobbing, arms trailing, tail waving."""
     clip = Clip(name, RUN_LENGTH, loop=True)
     for k, (bob, wave) in enumerate(((0.08, 20), (0.0, 0), (0.08, -20), (0.0, 0))):
-        clip.at(k * RUN_LENGTH / 4, Pose({"Spine": (12, 0, wave * 0.2), "Head": (-8, 0, 0),
-                                          "Tail1": (-25, wave, 0), "Tail2": (-15, wave * 1.5, 0)}
-                                         ).both("UpperArm", (45, 0, 25)).both("LowerArm", (-20, 0, 0)),
-                )
-        clip.keys[-1][1].moves["Root"] = (0, 0.25 + bob, 0)
+        pose = Pose({"Spine": (12, 0, wave * 0.2), "Head": (-8, 0, 0), "Tail1": (-25, wave, 0),
+                     "Tail2": (-15, wave * 1.5, 0)}, {"Root": (0, bob, 0)})
+        clip.at(k * RUN_LENGTH / 4, pose.both("UpperArm", (45, 0, 25)).both("LowerArm", (-20, 0, 0)))
     return clip
 
 
@@ -226,23 +224,26 @@ def die():
     return clip
 
 
-# How high the board rider stands: the board is that thick and stays on the ground.
-BOARD_HEIGHT = 0.14
+# How high the ghost hero hovers, and how high the board rider stands (the board's thickness).
+HOVER, BOARD_HEIGHT = 0.22, 0.14
 
 
-def riding(clip):
-    """`clip` played standing on the board: the body lifted by the board's height, the board
-    (a child of the root) moved back down onto the ground."""
+def raised(clip, height, grounded=None):
+    """`clip` played `height` above the ground; `grounded`, a joint under the root, is moved back
+    down onto the ground (the rider's board)."""
     out = Clip(clip.name, clip.length, clip.loop)
     for time, pose in clip.keys:
         x, y, z = pose.moves.get("Root", (0, 0, 0))
-        out.at(time, Pose(pose, dict(pose.moves, Root=(x, y + BOARD_HEIGHT, z), Board=(0, -BOARD_HEIGHT, 0))))
+        moves = dict(pose.moves, Root=(x, y + height, z))
+        if grounded:
+            moves[grounded] = (0, -height, 0)
+        out.at(time, Pose(pose, moves))
     return out
 
 
-def hero_clips(run=run_cycle, on_board=False):
-    """Every hero clip; `run` makes the Run clip (the ghost floats, the rider surfs); the board
-    rider plays them all standing on the board."""
+def hero_clips(run=run_cycle, height=0.0, grounded=None):
+    """Every hero clip; `run` makes the Run clip (the ghost floats, the rider surfs), and all are
+    played `height` above the ground (see raised)."""
     clips = [idle(), run(), run_cycle("LeanLeft", lean=-14), run_cycle("LeanRight", lean=14), swim(), land(), fly(),
              trip(), dash(), punch_charge(), punch(), fire(), cast(), cast_end(), dance(), die()]
-    return [riding(c) for c in clips] if on_board else clips
+    return [raised(c, height, grounded) for c in clips] if height else clips

@@ -18,8 +18,11 @@ import world_props  # noqa: E402
 
 MODELS = os.path.join(os.path.dirname(os.path.dirname(HERE)), "content", "Models")
 
-# The Run clip of the kinds that do not run on their feet.
-RUNS = {"HeroGhost": hero_clips.float_cycle, "HeroSilverSurfer": hero_clips.surf_cycle}
+# The kinds that do not run on their feet: their Run clip, and how high they play every clip.
+OFF_THE_GROUND = {
+    "HeroGhost": dict(run=hero_clips.float_cycle, height=hero_clips.HOVER),
+    "HeroSilverSurfer": dict(run=hero_clips.surf_cycle, height=hero_clips.BOARD_HEIGHT, grounded="Board"),
+}
 
 
 def heroes():
@@ -31,7 +34,7 @@ def heroes():
                      clips)
     for kind, build in hero_kinds.KINDS.items():
         forms = [("Form%d" % form, build(form)) for form in (1, 2, 3)]
-        kind_clips = hero_clips.hero_clips(RUNS.get(kind, hero_clips.run_cycle), on_board=kind == "HeroSilverSurfer")
+        kind_clips = hero_clips.hero_clips(**OFF_THE_GROUND.get(kind, {}))
         glb_writer.write(os.path.join(folder, kind + ".glb"), forms, skeletons.HERO, kind_clips)
 
 
