@@ -143,11 +143,13 @@ def ice_girl(form):
     hr, hy = a["head_r"], a["head"]
     for angle in (0, 60, 120):  # a snowflake on the chest and the back
         for place, scale in ((_front(a, 0.03, 0.02), 1.0), ((0, 1.0, -a["torso_w"] * 0.78), 1.4)):
-            model.add(shapes.blob(roundness=0.5, **SMALL), (0.025 * scale, 0.11 * scale, 0.025), place, WHITE,
-                      "Chest", turn=(0, 0, angle))
+            model.add(shapes.blob(roundness=0.5, segments=6, rings=2), (0.025 * scale, 0.11 * scale, 0.025), place,
+                      WHITE, "Chest", turn=(0, 0, angle))
     model.add(shapes.blob(taper=0.7, **MEDIUM), (hr * 1.05, hr * 0.6, hr * 0.95), (0, hy + hr * 0.35, -0.06),
               "#F4FBFF", "Head")  # white hair
-    if form >= 2:  # the ice crown
+    if form >= 2:  # the ice crown on a blue band, so it stands off the white hair
+        model.add(shapes.ring(segments=14, sides=4, thickness=0.25), (hr * 0.78, 0.05, hr * 0.74),
+                  (0, hy + hr * 0.8, 0.0), "#2E7FB8", "Head", turn=(-10, 0, 0))
         for k, x in enumerate((-0.6, -0.3, 0, 0.3, 0.6)):
             tall = 0.2 if k == 2 else 0.14 if k in (1, 3) else 0.1
             model.add(shapes.blob(taper=0.0, **SMALL), (0.06, tall * 1.3, 0.05),
