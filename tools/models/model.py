@@ -58,7 +58,10 @@ class Model:
 
     def add(self, shape, size, at, colour, joint, turn=(0, 0, 0), material="Skin", alpha=1.0):
         points, tris = shape
-        placed = (points * np.asarray(size, dtype=np.float64)) @ rotation_matrix(turn).T + np.asarray(at, dtype=np.float64)
+        # einsum rather than a matrix product: a threaded BLAS may sum in a different order from run
+        # to run, and the files must come out the same every time
+        placed = np.einsum("ij,kj->ik", points * np.asarray(size, dtype=np.float64), rotation_matrix(turn))
+        placed += np.asarray(at, dtype=np.float64)
         centre = placed.mean(axis=0)
         tris = _outward(placed - centre, tris)
         self.parts[material].append((placed, tris, rgba(colour, alpha), self.joints.index(joint)))
