@@ -48,6 +48,9 @@ def critter(model, material="Tint", body="#FFFFFF", belly="#D6D6E0", scale=1.0):
                material=material)
     eyes(model, "Spine", (0, 0.78 * s, 0.38 * s), 0.15 * s, 0.12 * s)
     model.add(shapes.blob(**SMALL), (0.06 * s, 0.03 * s, 0.03 * s), (0, 0.6 * s, 0.44 * s), INK, "Spine")
+    # a round tail, so that from the run camera behind it reads as a creature, not a ball
+    model.add(shapes.blob(**SMALL), (0.13 * s, 0.13 * s, 0.11 * s), (0, 0.42 * s, -0.42 * s), belly, "Spine",
+              material=material)
 
 
 def ghost_model():
