@@ -32,12 +32,19 @@ def rotation_matrix(degrees):
     return mz @ my @ mx
 
 
+# The files must come out byte for byte the same on every run, so per-vertex sums are written out
+# term by term: a matrix product may go to a threaded BLAS, whose order of adding can change the
+# last bits from run to run.
+def _turned(points, rotation):
+    return np.stack([points[:, 0] * r[0] + points[:, 1] * r[1] + points[:, 2] * r[2] for r in rotation], axis=1)
+
+
 def vertex_normals(points, tris):
     face = np.cross(points[tris[:, 1]] - points[tris[:, 0]], points[tris[:, 2]] - points[tris[:, 0]])
     normals = np.zeros_like(points)
     for k in range(3):
         np.add.at(normals, tris[:, k], face)
-    length = np.linalg.norm(normals, axis=1, keepdims=True)
+    length = np.sqrt(normals[:, 0] ** 2 + normals[:, 1] ** 2 + normals[:, 2] ** 2)[:, None]
     return normals / np.maximum(length, 1e-12)
 
 
@@ -58,9 +65,7 @@ class Model:
 
     def add(self, shape, size, at, colour, joint, turn=(0, 0, 0), material="Skin", alpha=1.0):
         points, tris = shape
-        # einsum rather than a matrix product: a threaded BLAS may sum in a different order from run
-        # to run, and the files must come out the same every time
-        placed = np.einsum("ij,kj->ik", points * np.asarray(size, dtype=np.float64), rotation_matrix(turn))
+        placed = _turned(points * np.asarray(size, dtype=np.float64), rotation_matrix(turn))
         placed += np.asarray(at, dtype=np.float64)
         centre = placed.mean(axis=0)
         tris = _outward(placed - centre, tris)

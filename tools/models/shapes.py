@@ -9,7 +9,10 @@ import numpy as np
 
 
 def _signed_power(values, exponent):
-    return np.sign(values) * np.abs(values) ** exponent
+    """sign(v)·|v|^e of each value, with the scalar maths library: numpy's vectorised sin, cos and
+    power may round the last bit differently by an array's memory alignment, and the files must
+    come out the same on every run."""
+    return np.array([math.copysign(abs(v) ** exponent, v) for v in values])
 
 
 def _grid_triangles(rings, segments):
@@ -36,10 +39,11 @@ def blob(segments=14, rings=8, roundness=1.0, squareness=1.0, taper=1.0, bend=0.
     flatten the top and bottom (roundness) or the sides (squareness) into a rounded box or
     cylinder. `taper` is the width at the top relative to the bottom (0 makes a cone),
     `bend` curls the top towards +Z (a cape, a horn), `flare` widens the bottom."""
-    lat = np.linspace(-math.pi / 2, math.pi / 2, rings + 2)[1:-1]
-    lon = np.linspace(0, 2 * math.pi, segments, endpoint=False)
-    cu, su = _signed_power(np.cos(lat), roundness), _signed_power(np.sin(lat), roundness)
-    cv, sv = _signed_power(np.cos(lon), squareness), _signed_power(np.sin(lon), squareness)
+    lat = [-math.pi / 2 + math.pi * (r + 1) / (rings + 1) for r in range(rings)]
+    lon = [2 * math.pi * s / segments for s in range(segments)]
+    cu, su = _signed_power([math.cos(a) for a in lat], roundness), _signed_power([math.sin(a) for a in lat], roundness)
+    cv, sv = (_signed_power([math.cos(a) for a in lon], squareness),
+              _signed_power([math.sin(a) for a in lon], squareness))
     ring = np.stack([np.outer(cu, cv), np.repeat(su[:, None], segments, 1), np.outer(cu, sv)], -1).reshape(-1, 3)
     points = np.vstack([[0, -1, 0], ring, [0, 1, 0]]).astype(np.float64)
     height = (points[:, 1] + 1) / 2
