@@ -1,6 +1,7 @@
 #include "engine/render/glb_reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -35,10 +36,17 @@ public:
                  std::to_string(tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(a.type))) +
                  " components, expected " + std::to_string(width));
         }
+        const Elements elements = Checked(a, index, what);
         std::vector<float> out(a.count * static_cast<std::size_t>(width));
-        Walk(a, index, what, [&](const unsigned char* element, std::size_t i) {
-            for (int c = 0; c < width; ++c) out[i * width + c] = Component(a, element, c);
-        });
+        for (std::size_t i = 0; i < a.count; ++i) {
+            for (int c = 0; c < width; ++c) {
+                const float v = Component(a, elements.At(i), c);
+                if (!std::isfinite(v)) {
+                    Fail(std::string(what) + ": accessor " + std::to_string(index) + " holds a number that is not finite");
+                }
+                out[i * static_cast<std::size_t>(width) + static_cast<std::size_t>(c)] = v;
+            }
+        }
         return out;
     }
 
@@ -52,10 +60,13 @@ public:
             Fail(std::string(what) + ": accessor " + std::to_string(index) + " is not " + std::to_string(width) +
                  " unsigned integer(s) per element");
         }
+        const Elements elements = Checked(a, index, what);
         std::vector<std::uint32_t> out(a.count * static_cast<std::size_t>(width));
-        Walk(a, index, what, [&](const unsigned char* element, std::size_t i) {
-            for (int c = 0; c < width; ++c) out[i * width + c] = RawUnsigned(a, element, c);
-        });
+        for (std::size_t i = 0; i < a.count; ++i) {
+            for (int c = 0; c < width; ++c) {
+                out[i * static_cast<std::size_t>(width) + static_cast<std::size_t>(c)] = RawUnsigned(a, elements.At(i), c);
+            }
+        }
         return out;
     }
 
@@ -67,9 +78,16 @@ private:
         return gltf_.accessors[static_cast<std::size_t>(index)];
     }
 
-    // Calls `visit(element, i)` for each element, after checking it lies inside its buffer.
-    template <class Visit>
-    void Walk(const tinygltf::Accessor& a, int index, const char* what, Visit visit) const {
+    // Where an accessor's elements lie: the first one and the step to the next.
+    struct Elements {
+        const unsigned char* first;
+        std::size_t stride;
+        const unsigned char* At(std::size_t i) const { return first + i * stride; }
+    };
+
+    // The elements of `a`, once every one of them is known to lie inside its buffer view and its buffer
+    // (checked without overflow, before anything is made for them).
+    Elements Checked(const tinygltf::Accessor& a, int index, const char* what) const {
         const std::string where = std::string(what) + ": accessor " + std::to_string(index);
         if (a.sparse.isSparse) Fail(where + " is sparse, which models may not use");
         if (a.bufferView < 0 || static_cast<std::size_t>(a.bufferView) >= gltf_.bufferViews.size()) {
@@ -86,14 +104,17 @@ private:
         if (componentSize <= 0 || components <= 0) Fail(where + " has an unknown component or element type");
         const std::size_t elementSize = static_cast<std::size_t>(componentSize) * static_cast<std::size_t>(components);
         const std::size_t stride = view.byteStride ? view.byteStride : elementSize;
-        const std::size_t start = view.byteOffset + a.byteOffset;
-        const std::size_t end = a.count == 0 ? start : start + stride * (a.count - 1) + elementSize;
-        if (a.byteOffset + (a.count == 0 ? 0 : stride * (a.count - 1) + elementSize) > view.byteLength ||
-            view.byteOffset + view.byteLength > data.size() || end > data.size()) {
-            Fail(where + " reads past the end of its data (" + std::to_string(end) + " of " +
-                 std::to_string(data.size()) + " bytes)");
-        }
-        for (std::size_t i = 0; i < a.count; ++i) visit(data.data() + start + i * stride, i);
+        const auto past = [&] {
+            Fail(where + " reads past the end of its data (" + std::to_string(a.count) + " elements from byte " +
+                 std::to_string(view.byteOffset) + " + " + std::to_string(a.byteOffset) + " of " +
+                 std::to_string(data.size()) + ")");
+        };
+        if (view.byteLength > data.size() || view.byteOffset > data.size() - view.byteLength) past();
+        if (a.count == 0) return {data.data(), stride};
+        if (a.byteOffset > view.byteLength || elementSize > view.byteLength - a.byteOffset) past();
+        // The last element starts (count - 1) strides in and must still fit.
+        if ((a.count - 1) > (view.byteLength - a.byteOffset - elementSize) / stride) past();
+        return {data.data() + view.byteOffset + a.byteOffset, stride};
     }
 
     static std::uint32_t RawUnsigned(const tinygltf::Accessor& a, const unsigned char* element, int c) {
@@ -163,6 +184,9 @@ class ModelBuilder {
 public:
     ModelBuilder(const std::string& file, const tinygltf::Model& gltf)
         : parts_(file, gltf), gltf_(gltf), parent_(gltf.nodes.size(), -1), jointOf_(gltf.nodes.size(), -1) {
+        if (gltf.nodes.size() > kMaxNodes) {
+            parts_.Fail("has " + std::to_string(gltf.nodes.size()) + " nodes, more than " + std::to_string(kMaxNodes));
+        }
         for (std::size_t n = 0; n < gltf.nodes.size(); ++n) {
             for (int child : gltf.nodes[n].children) {
                 if (child < 0 || static_cast<std::size_t>(child) >= gltf.nodes.size() ||
@@ -170,6 +194,13 @@ public:
                     parts_.Fail("node " + std::to_string(n) + " has a bad or shared child " + std::to_string(child));
                 }
                 parent_[static_cast<std::size_t>(child)] = static_cast<int>(n);
+            }
+        }
+        // Every node's chain of parents must end: a loop would have no root.
+        for (std::size_t n = 0; n < parent_.size(); ++n) {
+            std::size_t steps = 0;
+            for (int p = parent_[n]; p >= 0; p = parent_[static_cast<std::size_t>(p)]) {
+                if (++steps > parent_.size()) parts_.Fail("node " + std::to_string(n) + " is its own ancestor");
             }
         }
     }
@@ -476,6 +507,8 @@ private:
     }
 
     static constexpr std::string_view kTint = "Tint", kGlow = "Glow";
+    // Far more than a character or a prop needs; it bounds the walks down the node tree.
+    static constexpr std::size_t kMaxNodes = 4096;
 
     GlbParts parts_;
     const tinygltf::Model& gltf_;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 
 #include "engine/core/errors.h"
@@ -157,6 +159,20 @@ const BrokenCase kBroken[] = {
      "accessor"},
     {"AccessorPastItsData", [] { return Edited([](GlbEdit& f) { f.json["accessors"][0]["count"] = 5000; }); },
      "past the end"},
+    {"AccessorCountSoLargeItWouldWrap",
+     [] { return Edited([](GlbEdit& f) { f.json["accessors"][0]["count"] = std::uint64_t{1} << 62; }); },
+     "past the end"},
+    {"ANumberThatIsNotFinite",
+     [] {
+         return Edited([](GlbEdit& f) {
+             const std::size_t at = f.json["bufferViews"][0].value("byteOffset", std::size_t{0});
+             const std::uint32_t nan = 0x7fc00000;
+             std::memcpy(&f.binary[at], &nan, sizeof nan);
+         });
+     },
+     "not finite"},
+    {"NodesInALoop", [] { return Edited([](GlbEdit& f) { f.json["nodes"][2]["children"] = {0}; }); },
+     "its own ancestor"},
     {"AccessorOfTheWrongShape", [] { return Edited([](GlbEdit& f) { f.json["accessors"][0]["type"] = "VEC2"; }); },
      "POSITION"},
     {"MissingBuffer", [] { return Edited([](GlbEdit& f) { f.json["bufferViews"][0]["buffer"] = 3; }); }, "buffer"},
