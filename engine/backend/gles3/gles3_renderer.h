@@ -63,6 +63,8 @@ private:
     const GlProgram& MeshProgram(Shading shading, bool textured);
     void DrawQuads(const QuadBatch& batch, const Mat4& viewProjection, bool depthTest);
     void ApplyBlend(const BlendState& blend);
+    // Cuts what follows to `clip` (screen pixels), or lets it reach the whole target.
+    void ApplyClip(const std::optional<Rect>& clip);
 
     std::unique_ptr<FontAtlas> atlas_;
     // One mesh program per shading and texturing (see shader_sources.h), each built on first use.
