@@ -44,7 +44,7 @@ void MenuLose::Reflect(Reflector& r) {
 
 void MenuLose::OnFirstFrame() {
     OnClickInterstitialThen(bRetry, "bRetry", States::Home);
-    OnClick(bSkip, "bSkip", [this] {
+    OnClickMovingOn(bSkip, "bSkip", [this] {
         Ads().ShowRewarded([this](bool) {
             // The skip is granted whatever the ad reports, also when none could be shown.
             FullGameController& controller =

@@ -77,7 +77,12 @@ protected:
     // Steps the settings panel's language switch until `code` is on.
     void SwitchLanguageTo(const std::string& code) {
         I18nManager& i18n = Get<I18nManager>("Kit/I18n");
-        for (int i = 0; i < 8 && i18n.GetLanguage() != code; ++i) i18n.NextLanguages();
+        // One full turn of the switch at most: it comes back to where it started.
+        const std::string start = i18n.GetLanguage();
+        while (i18n.GetLanguage() != code) {
+            i18n.NextLanguages();
+            if (i18n.GetLanguage() == start) break;
+        }
         ASSERT_EQ(i18n.GetLanguage(), code);
         rig_->Tick();
     }
