@@ -1,6 +1,5 @@
 #include "kit/i18n/gdpr_manager.h"
 
-#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -25,22 +24,11 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     }
 }
 
-// The partners' buttons, row after row across the grid.
-constexpr int kGridColumns = 3;
-// Room between two buttons, as a share of a cell.
-constexpr float kGridGap = 0.06f;
-
-// Puts the `index`-th of `count` buttons in its cell of the grid.
-void PlaceInGrid(RectTransform& rect, int index, int count) {
-    const int rows = (count + kGridColumns - 1) / kGridColumns;
-    const float width = 1.f / kGridColumns;
-    const float height = 1.f / static_cast<float>(rows);
-    const float left = static_cast<float>(index % kGridColumns) * width;
-    const float top = 1.f - static_cast<float>(index / kGridColumns) * height;
-    rect.SetAnchorMin({left + width * kGridGap / 2, top - height * (1 - kGridGap / 2)});
-    rect.SetAnchorMax({left + width * (1 - kGridGap / 2), top - height * kGridGap / 2});
-    rect.SetOffsetMin({0, 0});
-    rect.SetOffsetMax({0, 0});
+// Puts the `index`-th row under the ones before it, at the row template's height.
+void PlaceInColumn(RectTransform& row, int index, float height) {
+    const float top = -height * static_cast<float>(index);
+    row.SetOffsetMin({row.OffsetMin().x, top - height});
+    row.SetOffsetMax({row.OffsetMax().x, top});
 }
 
 }  // namespace
@@ -66,18 +54,24 @@ GdprManager::GdprManager() {
 void GdprManager::OnCreate() {
     BaseManager::OnCreate();
     if (pfBPrivacy && gridPrivacies) {
-        const int listed = static_cast<int>(std::count_if(privacies.begin(), privacies.end(),
-                                                          [](const Privacy& p) { return p.display; }));
+        // The rows hang from the list's top edge, one template height apart, and
+        // the list grows down to hold them all; the scroll view around it shows a part.
+        const auto* templateRect = pfBPrivacy->Owner().GetComponent<RectTransform>();
+        const float rowHeight = templateRect ? templateRect->SizeDelta().y : 0;
         int index = 0;
         for (const Privacy& privacy : privacies) {
             if (!privacy.display) continue;
             SceneObject& copy = Instantiate(pfBPrivacy->Owner(), gridPrivacies.Get());
-            if (RectTransform* rect = copy.GetComponent<RectTransform>()) PlaceInGrid(*rect, index++, listed);
+            if (RectTransform* rect = copy.GetComponent<RectTransform>()) PlaceInColumn(*rect, index, rowHeight);
+            ++index;
             copy.SetActive(true);
             if (Text* label = copy.GetComponentInChildren<Text>(true)) label->SetText(privacy.label);
             if (Button* button = copy.GetComponent<Button>()) {
                 button->OnClick().AddListener([link = privacy.link] { Platform().browser.OpenUrl(link); }, this);
             }
+        }
+        if (auto* list = gridPrivacies->GetComponent<RectTransform>()) {
+            list->SetOffsetMin({list->OffsetMin().x, list->OffsetMax().y - rowHeight * static_cast<float>(index)});
         }
     }
     HideAllSteps();

@@ -117,6 +117,18 @@ void Gles3Renderer::ApplyBlend(const BlendState& blend) {
     glDepthMask(blend.depthWrite ? GL_TRUE : GL_FALSE);
 }
 
+void Gles3Renderer::ApplyClip(const std::optional<Rect>& clip) {
+    if (!clip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    // Edges rounded to the nearest pixel boundary: a pixel is drawn when its centre is inside.
+    const Vec2 lo = glm::round(clip->min), hi = glm::round(clip->Max());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(lo.x), static_cast<GLint>(lo.y), static_cast<GLsizei>(hi.x - lo.x),
+              static_cast<GLsizei>(hi.y - lo.y));
+}
+
 const FrameStats& Gles3Renderer::Draw(Scene& scene, Vec2 viewport) {
     stats_ = {};
     meshes_->FreeDead();
@@ -277,12 +289,15 @@ void Gles3Renderer::DrawQuads(const QuadBatch& batch, const Mat4& viewProjection
     glBindSampler(0, clampSampler_);
     for (const QuadRun& run : batch.Runs()) {
         ApplyBlend(run.blend);
+        ApplyClip(run.clip);
         glBindTexture(GL_TEXTURE_2D, textures_->Get(run.texture, atlasTexture_));
         const std::size_t offset = static_cast<std::size_t>(run.firstQuad) * 6 * sizeof(std::uint32_t);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(offset));
         ++stats_.drawCalls;
     }
+    // The next frame's clear must reach the whole target.
+    ApplyClip(std::nullopt);
 }
 
 }  // namespace evo

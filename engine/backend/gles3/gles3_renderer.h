@@ -71,6 +71,8 @@ private:
     bool DrawSky(const RenderSettings& settings, const Mat4& viewProjection);
     void DrawQuads(const QuadBatch& batch, const Mat4& viewProjection, bool depthTest);
     void ApplyBlend(const BlendState& blend);
+    // Cuts what follows to `clip` (screen pixels), or lets it reach the whole target.
+    void ApplyClip(const std::optional<Rect>& clip);
 
     std::unique_ptr<FontAtlas> atlas_;
     // One mesh program per shading, texturing and skinning (see shader_sources.h), each built on first use.

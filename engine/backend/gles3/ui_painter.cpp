@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/scene_object.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text_graphic.h"
@@ -60,9 +61,19 @@ void UiPainter::PaintObject(const SceneObject& object, const UiFrame& frame, Qua
             }
         }
     }
+    // A world-space panel is drawn whole: its quads are in the world, not in screen pixels.
+    const std::optional<Rect> outer = clip_;
+    if (!map_.world && ClipsChildren(object)) {
+        clip_ = outer ? Intersection(frame.Bounds(), *outer) : frame.Bounds();
+        out.SetClip(clip_);
+    }
     for (const SceneObject* child : object.Children()) {
         const auto* rect = child->GetComponent<RectTransform>();
         PaintObject(*child, rect ? rect->ChildFrame(frame) : frame, out);
+    }
+    if (clip_ != outer) {
+        clip_ = outer;
+        out.SetClip(outer);
     }
 }
 

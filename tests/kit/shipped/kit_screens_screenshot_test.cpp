@@ -2,7 +2,8 @@
 // the shipped main scene: the home screen under the banner, the full-screen
 // ad view, and the three consent pages with consent rules in force. Each text
 // is checked for ink of its own colour inside its rectangle, which fails when
-// it is drawn in the panel's colour or not at all. The pictures are written
+// it is drawn in the panel's colour or not at all; the partners' list is
+// checked for rows drawn inside it and nothing drawn past its edges. The pictures are written
 // beside the test's binary for people to look at.
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -28,10 +30,13 @@ namespace {
 constexpr float kTolerance = 0.2f;
 constexpr Vec2 kScreen = OffscreenShot::kScreen;
 
-// The shipped settings, with the simulated network finding that consent rules apply.
+constexpr const char* kLastPartnerPage = "https://vungle.test/privacy";
+
+// The shipped settings, with the simulated network finding that consent rules
+// apply, and the last partner's privacy page set.
 RigSettings ConsentRulesApply() {
     RigSettings settings;
-    settings.overrides = {{"SIMULATED_AD_CONSENT_APPLIES", "true"}};
+    settings.overrides = {{"SIMULATED_AD_CONSENT_APPLIES", "true"}, {"PRIVACY_URL_VUNGLE", kLastPartnerPage}};
     return settings;
 }
 
@@ -69,6 +74,42 @@ protected:
             << "'" << text.GetText() << "' of " << path << " is not drawn where it stands";
     }
 
+    // The partners page shows at least `atLeast` whole rows, `shown` among them,
+    // each name drawn in its row; rows out of the list are cut away, so the page
+    // just above and below the list shows nothing but the page.
+    void ExpectPartnerListDrawnInItsViewport(int atLeast, const std::string& shown) const {
+        const Rect list = ScreenRectOf(rig_->Object(kPartnerList));
+        int whole = 0, hidden = 0;
+        bool found = false;
+        for (const SceneObject* row : rig_->Object(kPartnerRows).Children()) {
+            if (!row->ActiveSelf()) continue;
+            const Rect at = ScreenRectOf(*row);
+            const Text& name = *row->GetComponentInChildren<Text>();
+            // Half a pixel of slack: a row stopped at an end meets the list's edge.
+            if (at.min.y >= list.min.y - 0.5f && at.Max().y <= list.Max().y + 0.5f) {
+                ++whole;
+                found |= name.GetText() == shown;
+                EXPECT_GE(PixelsNear(ScreenRectOf(name.Owner()), name.GetColor()), 40) << name.GetText() << " is not drawn";
+            } else if (at.Max().y <= list.min.y || at.min.y >= list.Max().y) {
+                ++hidden;
+            }
+        }
+        EXPECT_GE(whole, atLeast) << "too few partners in view";
+        EXPECT_TRUE(found) << shown << " is not in view";
+        EXPECT_GT(hidden, 0) << "the list is no longer than its viewport, so nothing scrolls";
+        const Color page = rig_->Get<Image>("Kit/ConsentWindow/Canvas/Step2").GetColor();
+        const float above = ScreenRectOf(rig_->Object("Kit/ConsentWindow/Canvas/Step2/Title")).min.y;
+        const float below = ScreenRectOf(rig_->Object("Kit/ConsentWindow/Canvas/Step2/Accept")).Max().y;
+        for (const Rect strip : {Rect{{list.min.x, list.Max().y + 1}, {list.size.x, above - list.Max().y - 2}},
+                                 Rect{{list.min.x, below + 1}, {list.size.x, list.min.y - below - 2}}}) {
+            ASSERT_GE(strip.size.y, 3) << "no page left between the list and its neighbours";
+            const int area = static_cast<int>(std::ceil(strip.size.x)) * static_cast<int>(std::ceil(strip.size.y));
+            EXPECT_EQ(PixelsNear(strip, page), area) << "something is drawn outside the list, at y " << strip.min.y;
+        }
+    }
+
+    static constexpr const char* kPartnerList = "Kit/ConsentWindow/Canvas/Step2/List";
+    static constexpr const char* kPartnerRows = "Kit/ConsentWindow/Canvas/Step2/List/Partners";
     std::unique_ptr<OffscreenShot> shot_;
     std::unique_ptr<MainSceneRig> rig_;
 };
@@ -122,18 +163,25 @@ TEST_F(KitScreens, ThePrivacyButtonOpensTheConsentPagesAndEachDrawsItsTexts) {
     rig_->Click("Kit/ConsentWindow/Canvas/Step1/No");
     Shoot("consent_2.png");
     ExpectTextDrawn("Kit/ConsentWindow/Canvas/Step2/Title", 200);
-    int partners = 0;
-    Rect previous{};
-    for (SceneObject* button : rig_->Object("Kit/ConsentWindow/Canvas/Step2/Grid").Children()) {
-        if (!button->ActiveSelf()) continue;
-        ++partners;
-        const Rect at = ScreenRectOf(*button);
-        EXPECT_FALSE(partners > 1 && at.min == previous.min) << "two partners on one spot";
-        previous = at;
-        const Text& label = *button->GetComponentInChildren<Text>();
-        EXPECT_GE(PixelsNear(at, label.GetColor()), 5) << label.GetText() << " is not drawn";
-    }
-    EXPECT_EQ(partners, 15);
+    ExpectPartnerListDrawnInItsViewport(5, "AdColony");
+    // A finger drags the list up as far as it goes: the last partners come into
+    // view and the first ones leave it, so every row can be reached.
+    const Rect list = ScreenRectOf(rig_->Object(kPartnerList));
+    rig_->pointer->Press({list.Center().x, list.min.y + 20});
+    rig_->pointer->DragTo({list.Center().x, kScreen.y - 20}, 20);
+    rig_->pointer->Wait(10);
+    rig_->pointer->Release();
+    rig_->PlayPointer();
+    rig_->Tick(60);
+    Shoot("consent_2_scrolled.png");
+    ExpectPartnerListDrawnInItsViewport(5, "Vungle");
+    EXPECT_TRUE(rig_->platform.browser.Opened().empty()) << "the drag opened a partner's page";
+    const SceneObject& last = *rig_->Object(kPartnerRows).Children().back();
+    rig_->pointer->Tap(ScreenRectOf(last).Center());
+    rig_->PlayPointer();
+    rig_->Tick();
+    EXPECT_EQ(rig_->platform.browser.Opened(), std::vector<std::string>{kLastPartnerPage})
+        << "a tap on the last partner did not open its page";
 
     rig_->Click("Kit/ConsentWindow/Canvas/Step2/Next");
     Shoot("consent_3.png");
