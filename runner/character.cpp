@@ -4,9 +4,13 @@
 
 #include "core/full_game_controller.h"
 #include "core/game.h"
+#include "core/kit_feedback.h"
+#include "core/sound_names.h"
 #include "core/map.h"
 #include "kit/analytics/analytics_manager.h"
 #include "kit/core/qz_manager.h"
+#include "kit/sound/sound_manager.h"
+#include "kit/sound/vibration_manager.h"
 #include "core/required.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene.h"
@@ -51,6 +55,12 @@ constexpr int kGroundCheckLevel = 11;
 constexpr int kGrowthLevelLimit = 30;
 // Reach of the ground check.
 constexpr float kGroundRayLength = 50;
+// Shortest time between two buzzes of a pickup, and of a big moment (an evolution, a fall).
+constexpr float kPickupBuzzDelta = 0.15f;
+constexpr float kBigBuzzDelta = 0.3f;
+// Each evolution stage sounds a little higher than the one before.
+constexpr float kEvolvePitchStep = 0.08f;
+constexpr int kTopStage = 4;
 
 bool IsWaterGoing(HeroType ht) {
     return ht == HeroType::HeroIceGirl || ht == HeroType::HeroSharkMan || ht == HeroType::HeroSilverSurfer;
@@ -272,6 +282,12 @@ void Character::CheckEvo(int level) {
     Required(levelHolder, "levelHolder")
         .SetHolderColor(ListEntry(flow.levelUpColors, static_cast<std::size_t>(stage), "levelUpColors"));
     PlayUpgradeVFX();
+    if (SoundManager* sounds = KitSounds()) {
+        sounds->PlayEffect(sound_names::kEvolve, 1, 1 + kEvolvePitchStep * static_cast<float>(stage - 1), "", 0.03f);
+    }
+    if (VibrationManager* vibrations = KitVibrations()) {
+        vibrations->SmartImpact(static_cast<float>(stage) / kTopStage, kBigBuzzDelta, "");
+    }
     levelPalier = stage;
     if (stage == 1) {
         EvolveToBubble();
@@ -374,13 +390,16 @@ void Character::OnTriggerEnter(Collider& other) {
     Game& game = Required(GAME, "GAME");
     if (source.CompareTag("Collectable")) {
         Required(Ref<Collectable>(source.GetComponent<Collectable>()), "Collectable").Collect();
+        PlayPickupFeedback(sound_names::kCollect, pickupPitch_.Next(GetScene().Clock().Time()));
         if (Required(PLAYER, "PLAYER").getDouble) AddLevel(2, "+2");
         else AddLevel(1, "+1");
     } else if (source.CompareTag("Gem")) {
         Required(Ref<Gem>(source.GetComponent<Gem>()), "Gem").Collect();
+        PlayPickupFeedback(sound_names::kGem, gemPitch_.Next(GetScene().Clock().Time()));
         Required(PLAYER, "PLAYER").AddGem();
     } else if (source.CompareTag("Magnet")) {
         Required(Ref<Magnet>(source.GetComponent<Magnet>()), "Magnet").Collect();
+        PlayPickupFeedback(sound_names::kMagnet, 1);
     } else if (source.CompareTag("BigWall")) {
         Hero& hero = Required(currentHero, "currentHero");
         if (hero.heroType != HeroType::HeroHulk && hero.heroType != HeroType::HeroSharkMan) return;
@@ -396,8 +415,15 @@ void Character::OnTriggerEnter(Collider& other) {
     }
 }
 
+void Character::PlayPickupFeedback(const char* clip, float pitch) {
+    if (SoundManager* sounds = KitSounds()) sounds->PlayEffect(clip, 1, pitch, "", 0.03f);
+    if (VibrationManager* vibrations = KitVibrations()) vibrations->LightImpact(kPickupBuzzDelta, "");
+}
+
 void Character::Die() {
     SetRigidBody(true);
+    // The lose jingle and its buzz follow from the game's state.
+    if (SoundManager* sounds = KitSounds()) sounds->PlayEffect(sound_names::kSplash);
     if (IsBubblecharacter()) {
         KillBubbleCharacter();
     } else {

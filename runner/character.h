@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/qz_behaviour.h"
+#include "core/rising_pitch.h"
 #include "core/shared_types.h"
 #include "engine/core/color.h"
 #include "engine/core/event.h"
@@ -154,6 +155,8 @@ private:
     void Die();
     // Plays the effect `prefix` + hero kind + mode.
     void PlayRunnerVfx(const char* prefix);
+    // The sound and buzz of a pickup taken.
+    void PlayPickupFeedback(const char* clip, float pitch);
 
     Ref<RigidBody> rbCharacter_;
     bool canBounceScale_ = true;
@@ -164,6 +167,9 @@ private:
     std::string vfxName_;
     // The renderers BlinkDamage flashes, kept so that a blink fills a list sized already.
     std::vector<Renderer*> blinkRenderers_;
+    // Pickups and gems taken in a row sound ever higher.
+    RisingPitch pickupPitch_{0.06f, 1.6f, 0.8};
+    RisingPitch gemPitch_{0.06f, 1.6f, 0.8};
 };
 
 }  // namespace evo

@@ -23,13 +23,13 @@ constexpr float kSteerPixels = 80;
 constexpr int kSteerFrames = 10;
 }  // namespace
 
-MainSceneRig::MainSceneRig(PreferenceStore* store, Vec2 screen) {
+MainSceneRig::MainSceneRig(PreferenceStore* store, Vec2 screen, std::unique_ptr<AudioBackend> audio) {
     usingStore_.emplace(store != nullptr ? *store : ownStore);
     SetPlatform(platform.Services());
     KitSettings::Get().Configure(kContentDir, [](const char*) -> const char* { return nullptr; }, {});
     RegisterAllTypes();
     InstantiateMapsFromContent();
-    AddEngineSystems(*scene, kContentDir, web, services.Set());
+    AddEngineSystems(*scene, kContentDir, web, services.Set(), std::move(audio));
     input = scene->FindSystem<InputSystem>();
     if (screen.x > 0 && screen.y > 0) input->SetScreenSize(screen);
     pointer = static_cast<ScriptedPointerSource*>(input->Source());

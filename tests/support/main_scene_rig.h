@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "engine/audio/audio_backend.h"
 #include "engine/core/scene.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_pointer_source.h"
@@ -28,8 +29,10 @@ public:
     static constexpr float kFrame = 1 / 60.f;
 
     // Builds the main scene on `store` (a memory store of the rig's own when none),
-    // on a screen of `screen` pixels (the input system's own size when zero).
-    explicit MainSceneRig(PreferenceStore* store = nullptr, Vec2 screen = {});
+    // on a screen of `screen` pixels (the input system's own size when zero),
+    // playing its sound through `audio` (silent when none).
+    explicit MainSceneRig(PreferenceStore* store = nullptr, Vec2 screen = {},
+                          std::unique_ptr<AudioBackend> audio = nullptr);
     ~MainSceneRig();
     MainSceneRig(const MainSceneRig&) = delete;
     MainSceneRig& operator=(const MainSceneRig&) = delete;
