@@ -1,5 +1,6 @@
 #include "runner/character.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/full_game_controller.h"
@@ -55,6 +56,13 @@ constexpr int kGroundCheckLevel = 11;
 constexpr int kGrowthLevelLimit = 30;
 // Reach of the ground check.
 constexpr float kGroundRayLength = 50;
+// A wall is looked for at chest height, a little beyond the runner's round body.
+constexpr float kWallProbeHeight = 1;
+constexpr float kWallProbeReach = 1;
+// Steered less than this share of its step along a wall, the runner presses on it;
+// steered more, it slides along at least this share of its speed.
+constexpr float kSlideDeadZone = 0.01f;
+constexpr float kSlideSpeedShare = 0.6f;
 // Shortest time between two buzzes of a pickup, and of a big moment (an evolution, a fall).
 constexpr float kPickupBuzzDelta = 0.15f;
 constexpr float kBigBuzzDelta = 0.3f;
@@ -247,7 +255,23 @@ void Character::OnFixedStep() {
     if (!isMoving || Required(GAME, "GAME").state() != States::Playing || !testing) return;
     RigidBody& body = Required(rbCharacter_, "the runner's rigid body");
     const float multiplier = Required(GAME->fullGameController, "GAME.fullGameController").speedMultiplier;
-    body.MovePosition(body.Position() + GetTransform().Forward() * (characterSpeed * multiplier));
+    body.MovePosition(body.Position() + SlideAlongWall(body, GetTransform().Forward() * (characterSpeed * multiplier)));
+}
+
+Vec3 Character::SlideAlongWall(const RigidBody& body, const Vec3& step) {
+    const float speed = glm::length(step);
+    if (speed <= 0) return step;
+    RaycastHit hit;
+    const Vec3 chest = body.Position() + kUp * kWallProbeHeight;
+    if (!PhysicsWorld::Of(GetScene()).Raycast(chest, step / speed, kWallProbeReach, hit, false)) return step;
+    const Vec3 face = glm::normalize(Vec3(hit.normal.x, 0, hit.normal.z));
+    const float into = glm::dot(step, face);
+    if (into >= 0) return step;
+    const Vec3 along = step - face * into;
+    const float length = glm::length(along);
+    // Heading straight at the wall, the runner stands; steered even a little, it slides out briskly.
+    if (length < speed * kSlideDeadZone) return step;
+    return along * (std::max(length, speed * kSlideSpeedShare) / length);
 }
 
 void Character::OnDestroyNotQuitting() {

@@ -155,6 +155,9 @@ private:
     void Die();
     // Plays the effect `prefix` + hero kind + mode.
     void PlayRunnerVfx(const char* prefix);
+    // The forward `step`, turned along the face of a solid wall straight ahead
+    // when the runner is steered against it, so that it slides round the wall.
+    Vec3 SlideAlongWall(const RigidBody& body, const Vec3& step);
     // The sound and buzz of a pickup taken.
     void PlayPickupFeedback(const char* clip, float pitch);
 
