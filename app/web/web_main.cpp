@@ -1,7 +1,7 @@
 // The browser build of the game: the composition root of the page. It reuses
 // the desktop's engine systems, types and content, with the page's backends:
 // localStorage for the preferences, fetch for web requests, the browser's
-// audio, canvas, touches and visibility. main returns once the frames are
+// audio, canvas, touches, visibility and vibration. main returns once the frames are
 // started; everything here lives as long as the page.
 
 #include <emscripten.h>
@@ -14,6 +14,7 @@
 #include "core/qz_behaviour.h"
 #include "engine/audio/openal/openal_audio_backend.h"
 #include "engine/backend/gles3/gles3_renderer.h"
+#include "engine/backend/web/web_haptics.h"
 #include "engine/backend/web/web_main_loop.h"
 #include "engine/backend/web/web_platform.h"
 #include "engine/content/resources.h"
@@ -62,6 +63,8 @@ struct WebGame {
     WebPlatform platform{storage, idRandom};
     FetchWebClient web;
     SimulatedServices services;
+    // The phone's vibrator in place of the simulated one.
+    WebHaptics haptics;
     Scene scene;
     bool homeShown = false;
 };
@@ -77,7 +80,9 @@ void Start() {
     InstantiateMapsFromContent();
 
     Scene& scene = game->scene;
-    AddEngineSystems(scene, kContentDir, game->web, game->services.Set(), OpenAlAudioBackend::Create());
+    ServiceSet services = game->services.Set();
+    services.haptics = &game->haptics;
+    AddEngineSystems(scene, kContentDir, game->web, services, OpenAlAudioBackend::Create());
     scene.AddSystem<PreferenceCommitSystem>(game->store);
     Resources::Of(scene).LoadScene(kMainScene);
 

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/qz_behaviour.h"
 #include "core/sound_names.h"
 #include "engine/core/random.h"
+#include "runner/character.h"
+#include "runner/player.h"
 #include "tests/e2e/bot_run.h"
 #include "tests/support/recording_audio_backend.h"
 
@@ -61,6 +64,45 @@ TEST(PlayedSounds, ALosingRunSoundsTheBadGatesTheBossStrikeAndTheDefeat) {
     using namespace sound_names;
     ExpectHeard(device, {Effect(kGateBad), Effect(kHit), Effect(kLose)});
     EXPECT_EQ(run.rig.scene->UncaughtErrorCount(), 0) << run.rig.log.Text();
+}
+
+// The first map on its own, the runner put where the bots do not go.
+class PlacedRunner : public ::testing::Test {
+protected:
+    PlacedRunner() : rig(nullptr, {}, MakeDevice()) {}
+    void SetUp() override {
+        rig.Tick(10);
+        rig.Click("Canvas/MenuHome/Play");
+        ASSERT_EQ(rig.TheGame().state(), States::Playing);
+        runner = QZBehaviour::PLAYER->character.Get();
+    }
+    std::unique_ptr<AudioBackend> MakeDevice() {
+        auto recording = std::make_unique<RecordingAudioBackend>();
+        device = recording.get();
+        return recording;
+    }
+    void PlaceAt(float x, float z) {
+        Transform& t = runner->GetTransform();
+        t.SetPosition({x, t.Position().y, z});
+    }
+
+    RecordingAudioBackend* device = nullptr;
+    MainSceneRig rig;
+    Character* runner = nullptr;
+};
+
+// The first map's saw in the right lane at z 38 trips a hero from level 11.
+TEST_F(PlacedRunner, AHeroTrippingOnASawIsHeard) {
+    runner->AddLevel(24, "+24");
+    PlaceAt(2.5f, 30);
+    ASSERT_TRUE(rig.TickUntil([&] { return runner->GetTransform().Position().z > 40; }, 600));
+    ExpectHeard(*device, {Effect(sound_names::kEvolve), Effect(sound_names::kSaw)});
+}
+
+TEST_F(PlacedRunner, AFallOffTheTrackSplashesAndLoses) {
+    PlaceAt(9, 20);
+    ASSERT_TRUE(rig.TickUntil([&] { return rig.TheGame().state() == States::Lose; }, 600)) << "the runner did not fall";
+    ExpectHeard(*device, {Effect(sound_names::kSplash), Effect(sound_names::kLose)});
 }
 
 }  // namespace

@@ -153,6 +153,11 @@ async function main() {
   const browser = await launch();
   try {
     const context = await browser.newContext(PHONE);
+    // Counts the page's vibrations (headless Chromium has no vibrator to feel).
+    await context.addInitScript(() => {
+      window.evoBuzzes = 0;
+      navigator.vibrate = () => { window.evoBuzzes += 1; return true; };
+    });
     const page = await context.newPage();
     const errors = [], lines = [];
     page.on('console', (m) => {
@@ -189,6 +194,8 @@ async function main() {
     expectRegions(playing, PLAYING, 'playing');
     const playGone = !near(playing.atCanvas(HOME.play.x, HOME.play.y), hex(HOME.play.colour));
     check(playGone, 'playing: the home menu and its PLAY button are gone');
+    const buzzes = await page.evaluate(() => window.evoBuzzes);
+    check(buzzes > 0, `playing: the phone buzzes on the run's events (${buzzes} vibrations)`);
 
     // Hidden, the game stands still; shown, it runs on.
     await setHidden(page, true);
