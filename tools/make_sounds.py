@@ -2,8 +2,9 @@
 """Writes the game's sound clips: short 16-bit mono WAV effects under
 content/Sounds/Effects and two 8-bit looping music tracks (the theme and the
 boss fight) under content/Sounds/Musics, all synthesised here from tones,
-sweeps and noise, the music bar by bar from a short score. The output is
-committed; run again only to change the clips."""
+sweeps and noise, the music bar by bar from a short score (each distinct bar
+stored once, with a "bars" chunk that arranges them). The output is committed;
+run again only to change the clips."""
 
 import math
 import os
@@ -110,15 +111,25 @@ def tone(hz, length, volume, wave, release_part=0.5, rate=MUSIC_RATE):
     return out
 
 
+class Arrangement:
+    """Which stored bar plays when: the WAV's "bars" chunk."""
+
+    def __init__(self, bar_frames, order):
+        self.bar_frames, self.order = bar_frames, order
+
+    def chunk(self):
+        body = struct.pack("<I%dH" % len(self.order), self.bar_frames, *self.order)
+        return b"bars" + struct.pack("<I", len(body)) + body
+
+
 class Song:
-    """A chiptune loop built bar by bar on a grid of sixteenths. Each bar is
-    rendered on its own from its chord, melody phrase and drum pattern, so that
-    equal bars are equal samples (the packed download keeps repeats for free)."""
+    """A chiptune loop built bar by bar on a grid of sixteenths. Each distinct
+    bar (chord, melody phrase, drum pattern) is rendered once, on its own; the
+    WAV stores it once and its arrangement says when it plays."""
 
     def __init__(self, sixteenth):
         self.sixteenth = sixteenth
         self.bar = 16 * sixteenth
-        self.cache = {}
 
     def add(self, track, start, samples):
         for i, value in enumerate(samples):
@@ -126,9 +137,6 @@ class Song:
                 track[start + i] += value
 
     def render_bar(self, chord, phrase, drums, arp_volume):
-        key = (chord, phrase, drums, arp_volume)
-        if key in self.cache:
-            return self.cache[key]
         s = self.sixteenth
         bar = [0.0] * self.bar
         notes_of_chord = [midi(n) for n in chord.split()]
@@ -160,14 +168,20 @@ class Song:
                 self.add(bar, start, noise(0.09, 0.2, seed=7, smooth=0.2, rate=MUSIC_RATE))
             if hit in "kshx":
                 self.add(bar, start, noise(0.025, 0.05, seed=9, rate=MUSIC_RATE))
-        self.cache[key] = bar
         return bar
 
     def render(self, bars, arp_volume=0.06):
-        out = []
+        """(the distinct bars' samples one after another, the bar numbers in playing order)."""
+        distinct, order = [], []
         for chord, phrase, drums in bars:
-            out += self.render_bar(chord, phrase, drums, arp_volume)
-        return out
+            key = (chord, phrase, drums)
+            if key not in distinct:
+                distinct.append(key)
+            order.append(distinct.index(key))
+        samples = []
+        for chord, phrase, drums in distinct:
+            samples += self.render_bar(chord, phrase, drums, arp_volume)
+        return samples, Arrangement(self.bar, order)
 
 
 # Chords as their notes, lowest first.
@@ -230,25 +244,30 @@ EFFECTS = {
 }
 
 
-def write_wav(path, samples, bits=16, rate=RATE):
-    """Mono PCM at `rate`: 16-bit signed, or 8-bit unsigned for long clips (half the bytes)."""
+def write_wav(path, samples, bits=16, rate=RATE, arrangement=None):
+    """Mono PCM at `rate`: 16-bit signed, or 8-bit unsigned for long clips (half the bytes);
+    with an `arrangement`, `samples` are the distinct bars and the chunk orders them."""
     if bits == 16:
         data = struct.pack("<%dh" % len(samples), *(max(-32767, min(32767, int(32767 * s))) for s in samples))
     else:
         data = bytes(max(0, min(255, 128 + int(127 * s))) for s in samples)
     step = bits // 8
-    header = struct.pack("<4sI4s4sIHHIIHH4sI", b"RIFF", 36 + len(data), b"WAVE", b"fmt ", 16, 1, 1, rate,
+    # Chunks are padded to an even length.
+    tail = (b"\0" if len(data) % 2 else b"") + (arrangement.chunk() if arrangement else b"")
+    header = struct.pack("<4sI4s4sIHHIIHH4sI", b"RIFF", 36 + len(data) + len(tail), b"WAVE", b"fmt ", 16, 1, 1, rate,
                          rate * step, step, bits, b"data", len(data))
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
-        f.write(header + data)
+        f.write(header + data + tail)
 
 
 def main(root):
     for name, make in EFFECTS.items():
         write_wav(os.path.join(root, "Sounds", "Effects", name + ".wav"), make())
-    write_wav(os.path.join(root, "Sounds", "Musics", "Theme.wav"), music(), bits=8, rate=MUSIC_RATE)
-    write_wav(os.path.join(root, "Sounds", "Musics", "Fight.wav"), fight_music(), bits=8, rate=MUSIC_RATE)
+    for name, make in (("Theme", music), ("Fight", fight_music)):
+        bars, arrangement = make()
+        write_wav(os.path.join(root, "Sounds", "Musics", name + ".wav"), bars, bits=8, rate=MUSIC_RATE,
+                  arrangement=arrangement)
 
 
 if __name__ == "__main__":

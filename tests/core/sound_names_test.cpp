@@ -5,14 +5,29 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
 
 namespace evo::test {
 namespace {
 
+std::string ClipFile(const std::string& folder, std::string_view name) {
+    return std::string(EVO_SOURCE_DIR "/content/Sounds/") + folder + "/" + std::string(name) + ".wav";
+}
+
 bool Shipped(const std::string& folder, std::string_view name) {
-    return std::filesystem::is_regular_file(std::string(EVO_SOURCE_DIR "/content/Sounds/") + folder + "/" +
-                                            std::string(name) + ".wav");
+    return std::filesystem::is_regular_file(ClipFile(folder, name));
+}
+
+std::unique_ptr<AudioClip> Music(std::string_view name) {
+    std::ifstream in(ClipFile("Musics", name), std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    return AudioClip::FromWav(name, bytes);
 }
 
 TEST(SoundNames, EveryEffectHasItsClip) {
@@ -22,6 +37,11 @@ TEST(SoundNames, EveryEffectHasItsClip) {
 TEST(SoundNames, BothMusicsHaveTheirClips) {
     EXPECT_TRUE(Shipped("Musics", sound_names::kThemeMusic));
     EXPECT_TRUE(Shipped("Musics", sound_names::kFightMusic));
+}
+
+TEST(SoundNames, TheThemeIsAboutAMinuteAndTheFightLoopLongEnoughNotToTire) {
+    EXPECT_NEAR(Music(sound_names::kThemeMusic)->Length(), 60, 5);
+    EXPECT_GE(Music(sound_names::kFightMusic)->Length(), 20);
 }
 
 TEST(SoundNames, EveryNameFitsAStringsOwnBuffer) {

@@ -195,7 +195,6 @@ async function main() {
     const playGone = !near(playing.atCanvas(HOME.play.x, HOME.play.y), hex(HOME.play.colour));
     check(playGone, 'playing: the home menu and its PLAY button are gone');
     const buzzes = await page.evaluate(() => window.evoBuzzes);
-    check(buzzes > 0, `playing: the phone buzzes on the run's events (${buzzes} vibrations)`);
 
     // Hidden, the game stands still; shown, it runs on.
     await setHidden(page, true);
@@ -216,6 +215,9 @@ async function main() {
     const gems = await storedInt(page, 'evorun.PLAYERGEMS1');
     const level = (await storedInt(page, 'evorun.LEVEL1')) ?? 1;
     check(gems !== null && gems > 0, `playing: the gems picked up are stored (localStorage holds ${gems})`);
+    // A gem picked up buzzes; which events a steered run meets depends on how fast the page runs.
+    if (gems > 0) check(buzzes > 0, `playing: the phone buzzed on the run's events (${buzzes} vibrations)`);
+    else console.log(`note: no gem picked up, so no buzz to expect (${buzzes} vibrations)`);
 
     await page.reload();
     const again = await waitForHome(page, 'after reload');
@@ -237,8 +239,8 @@ async function main() {
     await context.setOffline(true);
     await page.reload();
     const offline = await waitForHome(page, 'offline reload');
-    check(offline.level === level && offline.gems === gems,
-      `offline: the game starts with the stored level ${level} and ${gems} gems (shows level ${offline.level}, ${offline.gems} gems)`);
+    check(offline.level === again.level && offline.gems === again.gems,
+      `offline: the game starts with the stored level ${again.level} and ${again.gems} gems (shows level ${offline.level}, ${offline.gems} gems)`);
     expectRegions(await shoot(page, '4-home-offline'), HOME, 'offline home');
     await playFromHome(page, cdp, STEER_SECONDS);
     const offlinePlay = await shoot(page, '5-playing-offline');
