@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,7 @@ namespace {
 constexpr std::uint32_t kBarFrames = 3;
 const std::vector<std::uint8_t> kStoredBars = {1, 1, 1, 2, 2, 2};
 
-std::vector<std::uint8_t> Arranged(std::uint32_t barFrames, std::initializer_list<std::uint16_t> order) {
+std::vector<std::uint8_t> Arranged(std::uint32_t barFrames, const std::vector<std::uint16_t>& order) {
     test::WavFormat format;
     format.bits = 8;
     std::vector<std::uint8_t> chunks, bars;
@@ -59,15 +58,8 @@ TEST(ArrangedClip, ABarLengthThatDoesNotDivideTheDataIsAnError) {
 
 TEST(ArrangedClip, AnArrangementLongerThanTenMinutesIsRefusedBeforeItIsBuilt) {
     // 8000 frames a second: 1600001 bars of 3 frames are over 600 s.
-    test::WavFormat format;
-    format.bits = 8;
-    std::vector<std::uint8_t> chunks, bars;
-    test::PutChunk(chunks, "fmt ", test::FmtBody(format));
-    test::PutChunk(chunks, "data", kStoredBars);
-    test::PutU32(bars, kBarFrames);
-    bars.resize(4 + 2 * 1600001, 0);
-    test::PutChunk(chunks, "bars", bars);
-    EXPECT_NE(LoadError(test::Riff(chunks)).find("longer than 600 s"), std::string::npos);
+    EXPECT_NE(LoadError(Arranged(kBarFrames, std::vector<std::uint16_t>(1600001, 0))).find("longer than 600 s"),
+              std::string::npos);
 }
 
 }  // namespace
