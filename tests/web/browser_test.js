@@ -1,6 +1,6 @@
 // The browser test of the web build: serves build-web/ on a free local port,
 // loads the page in headless Chromium as a phone, waits for the home screen,
-// taps PLAY, drags to steer for a few seconds, checks screenshots where the
+// taps PLAY, steers at the first gems and runs for a few seconds, checks screenshots where the
 // layout puts the buttons, badge and gem counter, goes back home with the
 // browser's back, then reloads and expects the stored level and gems back.
 // Last it checks the page is an installable app, stops the server, takes the
@@ -80,18 +80,24 @@ async function waitForHome(page, when) {
   return home;
 }
 
-// One finger drags from `from` to `to` and back, in canvas fractions, for `seconds`.
+// The first map puts two gems in the right lane 8 units ahead of the start. The
+// turn follows the finger's travel alone (0.1 degree a pixel), so one short
+// drag of a third of the canvas heads the runner about 17 degrees right, and a
+// straight run from the start meets the gems whatever the page's frame rate.
+const TO_THE_GEMS = 0.32;
+
+// One finger drags right to head the runner at the first gems, lifts, and the run goes on for `seconds`.
 async function steer(page, cdp, seconds) {
   const box = await page.locator('#canvas').boundingBox();
   const point = (fx) => ({ x: box.x + fx * box.width, y: box.y + 0.6 * box.height, id: 1 });
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point(0.5)] });
-  const steps = seconds * 20;
+  const steps = 5;
   for (let i = 1; i <= steps; ++i) {
-    const fx = 0.5 + 0.3 * Math.sin((i / 20) * Math.PI);
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [point(fx)] });
-    await page.waitForTimeout(50);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [point(0.5 + TO_THE_GEMS * i / steps)] });
+    await page.waitForTimeout(20);
   }
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await page.waitForTimeout(seconds * 1000);
 }
 
 // Makes the page hidden or visible as the browser would (headless Chromium never hides a page by itself).
@@ -215,9 +221,7 @@ async function main() {
     const gems = await storedInt(page, 'evorun.PLAYERGEMS1');
     const level = (await storedInt(page, 'evorun.LEVEL1')) ?? 1;
     check(gems !== null && gems > 0, `playing: the gems picked up are stored (localStorage holds ${gems})`);
-    // A gem picked up buzzes; which events a steered run meets depends on how fast the page runs.
-    if (gems > 0) check(buzzes > 0, `playing: the phone buzzed on the run's events (${buzzes} vibrations)`);
-    else console.log(`note: no gem picked up, so no buzz to expect (${buzzes} vibrations)`);
+    check(buzzes > 0, `playing: the phone buzzed on the gems picked up (${buzzes} vibrations)`);
 
     await page.reload();
     const again = await waitForHome(page, 'after reload');
