@@ -7,8 +7,8 @@
 
 #include "core/game.h"
 #include "core/kit_feedback.h"
-#include "core/sound_names.h"
 #include "core/required.h"
+#include "core/sound_names.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
