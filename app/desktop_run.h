@@ -32,7 +32,6 @@
 
 namespace evo {
 
-class SimulatedAdMediation;
 struct FrameStats;
 
 struct DesktopOptions {
@@ -50,8 +49,6 @@ struct DesktopOptions {
     std::string screenshotDirectory = ".";
     // Leaves the scene's own pointer source in place of the mouse (the autoplay bot's finger).
     bool keepPointerSource = false;
-    // The ad backend whose full-screen placeholder is drawn (none: never).
-    const SimulatedAdMediation* simulatedAds = nullptr;
     // Called after each frame is presented (or drawn offscreen), with its number from 1.
     std::function<void(long frame, const FrameStats& stats)> onFrame;
     // Asked before each frame; true ends the run (none: only the window or `frames` end it).

@@ -12,6 +12,7 @@
 #include "app/desktop_run.h"
 #include "app/engine_systems.h"
 #include "app/main_scene.h"
+#include "app/simulated_ad_settings.h"
 #include "app/type_setup.h"
 #include "engine/content/resources.h"
 #include "engine/core/random.h"
@@ -78,7 +79,7 @@ void RunHeadless(Scene& scene, const Options& options, const AutoplayBot* bot) {
     }
 }
 
-DesktopOptions DesktopRunOptions(const Options& options, const SimulatedServices& services, const AutoplayBot* bot) {
+DesktopOptions DesktopRunOptions(const Options& options, const AutoplayBot* bot) {
     DesktopOptions desktop;
     desktop.width = options.width;
     desktop.height = options.height;
@@ -86,7 +87,6 @@ DesktopOptions DesktopRunOptions(const Options& options, const SimulatedServices
     desktop.screenshot = options.screenshot;
     if (options.frames) desktop.frames = *options.frames;
     desktop.fontsDirectory = options.contentDir + "/Fonts";
-    desktop.simulatedAds = &services.ads;
     desktop.keepPointerSource = options.autoplay;
     desktop.shouldStop = [bot] { return RunOver(bot); };
     return desktop;
@@ -112,6 +112,7 @@ int RunGame(const Options& options) {
 
     CurlWebClient web(CurlWebClient::Options{});
     SimulatedServices services;
+    ApplySimulatedAdSettings(services.ads, KitSettings::Get());
     int exitCode = 0;
     {
         Scene scene;
@@ -125,7 +126,7 @@ int RunGame(const Options& options) {
         AutoplayBot* bot = options.autoplay ? &AddBot(scene, options) : nullptr;
         Resources::Of(scene).LoadScene(kMainScenePath);
         if (windowed) {
-            exitCode = RunDesktop(scene, DesktopRunOptions(options, services, bot));
+            exitCode = RunDesktop(scene, DesktopRunOptions(options, bot));
             if (exitCode != kDesktopOk) std::fprintf(stderr, "%s\n", std::string(DesktopExitText(exitCode)).c_str());
         } else {
             RunHeadless(scene, options, bot);

@@ -3,13 +3,16 @@
 // frame, after the game's updates, it looks at what is on screen and decides
 // what its finger does in the next frame:
 //
-//   - home screen: decline the booster offer, then press play;
+//   - home screen: the good bot takes a booster offer (a rewarded video),
+//     the poor one declines it; then press play;
 //   - running: read the track ahead (TrackView), pick a lane (LanePlanner) and
 //     slide the finger to steer there (Steer); after the fight, head for the
 //     nearer end portal;
 //   - arena: tap while the power bar is up;
 //   - defeat menu: retry, and after kRetries lost attempts at one level, skip it;
-//   - while a full-screen ad is up (game time stands still): keep still.
+//   - a full-screen ad: the good bot closes an interstitial, the poor one
+//     waits for its end; both watch a rewarded video to its end. Every ad
+//     that comes up is counted on the next report line.
 //
 // It prints one line per attempt (LevelLine) and is done once `levels` levels
 // are finished: won or skipped, and back on the home screen of the next one
@@ -29,6 +32,7 @@
 
 namespace evo {
 
+class AdView;
 class BotFinger;
 class Button;
 class Game;
@@ -54,6 +58,8 @@ public:
     void OnAfterUpdate(Scene& scene) override;
 
 private:
+    // Handles the full-screen ad on screen; false when none is up.
+    bool OnAd(Scene& scene);
     void OnHome(Game& game);
     void OnPlaying(Scene& scene, Game& game);
     void OnResult(bool won);
@@ -67,12 +73,18 @@ private:
     int levels_;
     std::ostream& out_;
     InputSystem* input_ = nullptr;
+    Ref<AdView> adView_;
+    bool adUp_ = false;          // an ad view was up at the last look
+    int adsSeen_ = 0;            // ads come up since the last report line
+    bool offerTaken_ = false;    // this home screen's booster offer was pressed
     TrackView view_;
     LanePlanner planner_;
     std::vector<LevelRecord> records_;
     LevelRecord attempt_;
     bool listening_ = false;
     States result_ = States::None;  // the result raised since the last look
+    States seenState_ = States::None;  // the game's state at the last look
+    bool newHome_ = false;             // a home screen came up and is not yet counted from
     long winFrames_ = 0;
     bool attemptOpen_ = false;
     bool awaitingHome_ = false;  // a level was won or skipped; it ends when the next home screen is ready

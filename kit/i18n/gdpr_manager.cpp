@@ -1,10 +1,12 @@
 #include "kit/i18n/gdpr_manager.h"
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
 #include "engine/content/instantiate.h"
 #include "engine/platform/platform_services.h"
+#include "engine/ui/rect_transform.h"
 #include "kit/core/kit_settings.h"
 #include "kit/core/qz_manager.h"
 #include "kit/data/qz_data_manager.h"
@@ -21,6 +23,24 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
     }
+}
+
+// The partners' buttons, row after row across the grid.
+constexpr int kGridColumns = 3;
+// Room between two buttons, as a share of a cell.
+constexpr float kGridGap = 0.06f;
+
+// Puts the `index`-th of `count` buttons in its cell of the grid.
+void PlaceInGrid(RectTransform& rect, int index, int count) {
+    const int rows = (count + kGridColumns - 1) / kGridColumns;
+    const float width = 1.f / kGridColumns;
+    const float height = 1.f / static_cast<float>(rows);
+    const float left = static_cast<float>(index % kGridColumns) * width;
+    const float top = 1.f - static_cast<float>(index / kGridColumns) * height;
+    rect.SetAnchorMin({left + width * kGridGap / 2, top - height * (1 - kGridGap / 2)});
+    rect.SetAnchorMax({left + width * (1 - kGridGap / 2), top - height * kGridGap / 2});
+    rect.SetOffsetMin({0, 0});
+    rect.SetOffsetMax({0, 0});
 }
 
 }  // namespace
@@ -46,9 +66,13 @@ GdprManager::GdprManager() {
 void GdprManager::OnCreate() {
     BaseManager::OnCreate();
     if (pfBPrivacy && gridPrivacies) {
+        const int listed = static_cast<int>(std::count_if(privacies.begin(), privacies.end(),
+                                                          [](const Privacy& p) { return p.display; }));
+        int index = 0;
         for (const Privacy& privacy : privacies) {
             if (!privacy.display) continue;
             SceneObject& copy = Instantiate(pfBPrivacy->Owner(), gridPrivacies.Get());
+            if (RectTransform* rect = copy.GetComponent<RectTransform>()) PlaceInGrid(*rect, index++, listed);
             copy.SetActive(true);
             if (Text* label = copy.GetComponentInChildren<Text>(true)) label->SetText(privacy.label);
             if (Button* button = copy.GetComponent<Button>()) {

@@ -20,7 +20,7 @@ inline constexpr float kAdSeconds = 0.25f;
 class BotRun {
 public:
     BotRun(BotSkill skill, int levels, PreferenceStore* store = nullptr, std::unique_ptr<AudioBackend> audio = nullptr)
-        : rig(store, {}, std::move(audio)) {
+        : rig(store, {}, {}, std::move(audio)) {
         rig.services.ads.Settings(AdFormat::Interstitial).showSeconds = kAdSeconds;
         rig.services.ads.Settings(AdFormat::Rewarded).showSeconds = kAdSeconds;
         auto finger = std::make_unique<BotFinger>();

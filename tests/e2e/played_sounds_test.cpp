@@ -69,7 +69,7 @@ TEST(PlayedSounds, ALosingRunSoundsTheBadGatesTheBossStrikeAndTheDefeat) {
 // The first map on its own, the runner put where the bots do not go.
 class PlacedRunner : public ::testing::Test {
 protected:
-    PlacedRunner() : rig(nullptr, {}, MakeDevice()) {}
+    PlacedRunner() : rig(nullptr, {}, {}, MakeDevice()) {}
     void SetUp() override {
         rig.Tick(10);
         rig.Click("Canvas/MenuHome/Play");

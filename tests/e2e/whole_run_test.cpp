@@ -61,6 +61,12 @@ constexpr int kToLoseFrames = 600;
 constexpr float kSteerPixels = 250;
 constexpr int kSteerFrames = 300;
 
+RigSettings WithoutCoolDown() {
+    RigSettings settings;
+    settings.overrides = {{"InterstitialInterval", "0"}};
+    return settings;
+}
+
 class WholeRun : public ::testing::Test {
 protected:
     WholeRun() {
@@ -173,7 +179,9 @@ protected:
             << "the runner never reached the arena in " << kToArenaFrames << " frames; " << Where();
     }
 
-    MainSceneRig rig;
+    // The shipped settings, but no interstitial cool-down: a run is shorter
+    // than it, and the retry must meet an ad.
+    MainSceneRig rig{nullptr, {}, WithoutCoolDown()};
     LogCapture& log = rig.log;
     SimulatedServices& services = rig.services;
     std::unique_ptr<Scene>& scene = rig.scene;
@@ -246,8 +254,10 @@ protected:
         EXPECT_EQ(Data().GetBossesKilled(), 0);
         EXPECT_EQ(scene->UncaughtErrorCount(), 0) << log.Text();
     }
-    // Lets the full-screen ad on screen run to its end.
-    void WatchAd() {
+    // Lets the full-screen ad of `format` that the last press asked for run to its end.
+    void WatchAd(AdFormat format) {
+        ASSERT_TRUE(TickUntil([&] { return services.ads.DisplayCount(format) == 1; }, kSettleFrames * 4))
+            << "the ad was never shown; " << Where();
         ASSERT_TRUE(TickUntil([&] { return !services.ads.PlaceholderOnScreen(); },
                               static_cast<int>(kAdSeconds / kFrame) + 60))
             << "the ad never left the screen";
@@ -258,7 +268,7 @@ TEST_F(LostRun, RetryGoesHomeOnTheSameLevel) {
     LoseTheFight();
     ASSERT_FALSE(HasFatalFailure());
     Click("Canvas/MenuLose/Retry");
-    WatchAd();
+    WatchAd(AdFormat::Interstitial);
     ASSERT_TRUE(TickUntil([&] { return TheGame().state() == States::Home; }, kSettleFrames * 20)) << Where();
     EXPECT_EQ(entered, (std::vector<States>{States::Home, States::Playing, States::Lose, States::Home}));
     EXPECT_EQ(Data().GetLevel(), 1);
@@ -272,7 +282,7 @@ TEST_F(LostRun, SkipAdvancesTheLevelEvenWithoutAReward) {
     LoseTheFight();
     ASSERT_FALSE(HasFatalFailure());
     Click("Canvas/MenuLose/Skip");
-    WatchAd();
+    WatchAd(AdFormat::Rewarded);
     ASSERT_TRUE(TickUntil([&] { return TheGame().state() == States::Home; }, kToPortalFrames)) << Where();
     EXPECT_EQ(entered, (std::vector<States>{States::Home, States::Playing, States::Lose, States::Win, States::Home}));
     EXPECT_EQ(Data().GetLevel(), 2);

@@ -117,6 +117,8 @@ struct NoRewardCase {
     const char* name;
     bool fill;
     bool grantReward;
+    // Rewarded ads the simulated SDK puts on screen.
+    int shown;
 };
 
 void PrintTo(const NoRewardCase& c, std::ostream* os) { *os << c.name; }
@@ -137,12 +139,13 @@ TEST_P(NoReward, LeavesTheBoosterLockedAndThePanelAsItWas) {
     EXPECT_FALSE(PlayShown());
     EXPECT_TRUE(NoThanksShown());
     EXPECT_EQ(Offers().size(), 2u);
+    EXPECT_EQ(services.ads.DisplayCount(AdFormat::Rewarded), GetParam().shown);
     EXPECT_EQ(NewErrors(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, NoReward,
-                         ::testing::Values(NoRewardCase{"NoAdAvailable", false, true},
-                                           NoRewardCase{"AdClosedWithoutReward", true, false}),
+                         ::testing::Values(NoRewardCase{"NoAdAvailable", false, true, 0},
+                                           NoRewardCase{"AdClosedWithoutReward", true, false, 1}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(OfferPanel, TakingOneOfferKeepsTheOtherOneAvailable) {
@@ -150,6 +153,7 @@ TEST_F(OfferPanel, TakingOneOfferKeepsTheOtherOneAvailable) {
     const std::vector<BonusButton*> offers = Offers();
     ASSERT_EQ(offers.size(), 2u);
     Take(*offers[0]);
+    EXPECT_EQ(services.ads.DisplayCount(AdFormat::Rewarded), 1) << "unlocked without a video";
     EXPECT_EQ(offers[0]->data()->persistence(), panel->persistence);
     EXPECT_FALSE(offers[0]->bActivate->Interactable());
     EXPECT_EQ(offers[0]->bActivate->Owner().GetComponent<Image>()->GetColor(), (Color{0, 1, 0, 1}));

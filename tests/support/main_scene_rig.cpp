@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/engine_systems.h"
+#include "app/simulated_ad_settings.h"
 #include "app/type_setup.h"
 #include "core/map.h"
 #include "core/map_instantiation.h"
@@ -23,10 +24,14 @@ constexpr float kSteerPixels = 80;
 constexpr int kSteerFrames = 10;
 }  // namespace
 
-MainSceneRig::MainSceneRig(PreferenceStore* store, Vec2 screen, std::unique_ptr<AudioBackend> audio) {
+MainSceneRig::MainSceneRig(PreferenceStore* store, Vec2 screen, RigSettings settings,
+                           std::unique_ptr<AudioBackend> audio) {
     usingStore_.emplace(store != nullptr ? *store : ownStore);
+    if (settings.developmentBuild) platform.app.developmentBuild = *settings.developmentBuild;
     SetPlatform(platform.Services());
-    KitSettings::Get().Configure(kContentDir, [](const char*) -> const char* { return nullptr; }, {});
+    if (!settings.environment) settings.environment = [](const char*) -> const char* { return nullptr; };
+    KitSettings::Get().Configure(kContentDir, std::move(settings.environment), settings.overrides);
+    ApplySimulatedAdSettings(services.ads, KitSettings::Get());
     RegisterAllTypes();
     InstantiateMapsFromContent();
     AddEngineSystems(*scene, kContentDir, web, services.Set(), std::move(audio));

@@ -1,14 +1,17 @@
 #pragma once
 // MainSceneRig: the real main scene on the shipped content, built as evorun
 // builds it (every type, the map copier, the engine systems, the simulated
-// services), on a memory store unless the test brings its own, with a scripted
-// pointer on the input system. Frames step with a fixed delta.
+// services shaped by the settings), on a memory store unless the test brings
+// its own, with a scripted pointer on the input system. Frames step with a
+// fixed delta.
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/game.h"
 #include "engine/audio/audio_backend.h"
@@ -16,6 +19,7 @@
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_pointer_source.h"
 #include "engine/net/fake_web_client.h"
+#include "engine/platform/environment.h"
 #include "engine/platform/log.h"
 #include "engine/platform/test_platform.h"
 #include "engine/prefs/memory_store.h"
@@ -24,14 +28,25 @@
 
 namespace evo::test {
 
+// How a test starts the game beyond the shipped content/Settings, as evorun is
+// started: EVORUN_* variables and --set pairs.
+struct RigSettings {
+    // EVORUN_* lookups; none set when empty.
+    Environment environment;
+    std::vector<std::pair<std::string, std::string>> overrides;
+    // Whether the app reports a development build; the build's own when unset.
+    std::optional<bool> developmentBuild;
+};
+
 class MainSceneRig {
 public:
     static constexpr float kFrame = 1 / 60.f;
 
     // Builds the main scene on `store` (a memory store of the rig's own when none),
     // on a screen of `screen` pixels (the input system's own size when zero),
-    // playing its sound through `audio` (silent when none).
-    explicit MainSceneRig(PreferenceStore* store = nullptr, Vec2 screen = {},
+    // with the shipped settings under `settings`, playing its sound through
+    // `audio` (silent when none).
+    explicit MainSceneRig(PreferenceStore* store = nullptr, Vec2 screen = {}, RigSettings settings = {},
                           std::unique_ptr<AudioBackend> audio = nullptr);
     ~MainSceneRig();
     MainSceneRig(const MainSceneRig&) = delete;

@@ -116,7 +116,7 @@ void Gles3Renderer::ApplyBlend(const BlendState& blend) {
     glDepthMask(blend.depthWrite ? GL_TRUE : GL_FALSE);
 }
 
-const FrameStats& Gles3Renderer::Draw(Scene& scene, Vec2 viewport, const FrameOverlay& overlay) {
+const FrameStats& Gles3Renderer::Draw(Scene& scene, Vec2 viewport) {
     stats_ = {};
     meshes_->FreeDead();
     textures_->FreeDead();
@@ -147,7 +147,6 @@ const FrameStats& Gles3Renderer::Draw(Scene& scene, Vec2 viewport, const FrameOv
 
     screenBatch_.Clear();
     for (const Canvas* canvas : view_.ScreenCanvases()) painter_.Paint(*canvas, viewport, screenBatch_);
-    if (overlay.adPlaceholder) painter_.PaintPlaceholder(viewport, "Advertisement", screenBatch_);
     DrawQuads(screenBatch_, glm::ortho(0.0f, viewport.x, 0.0f, viewport.y, -1.0f, 1.0f), false);
 
     stats_.quads = worldBatch_.QuadCount() + screenBatch_.QuadCount();

@@ -42,12 +42,6 @@ struct FrameStats {
     std::size_t quads = 0;
 };
 
-// Things drawn over the scene that are not part of its models.
-struct FrameOverlay {
-    // A full-screen ad is on screen: cover everything with its stand-in.
-    bool adPlaceholder = false;
-};
-
 class Gles3Renderer {
 public:
     // Needs a current GLES 3 context. Loads the UI font from `fontsDirectory`;
@@ -59,7 +53,7 @@ public:
     Gles3Renderer& operator=(const Gles3Renderer&) = delete;
 
     // Draws `scene` into the bound framebuffer, `viewport` pixels large.
-    const FrameStats& Draw(Scene& scene, Vec2 viewport, const FrameOverlay& overlay = {});
+    const FrameStats& Draw(Scene& scene, Vec2 viewport);
     const FrameStats& Stats() const { return stats_; }
     const GpuMeshCache& Meshes() const { return *meshes_; }
 

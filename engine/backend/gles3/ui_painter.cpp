@@ -139,11 +139,4 @@ void UiPainter::AddRadial(const Rect& r, float fill, Vec2 uvMin, Vec2 uvMax, con
     if (from > end) out.AddTriangle(centre, vertex(EdgePoint(r, from)), vertex(EdgePoint(r, end)), texture, kAlphaBlend);
 }
 
-void UiPainter::PaintPlaceholder(Vec2 screen, std::string_view caption, QuadBatch& out) {
-    map_ = {};
-    const Rect all{{0, 0}, screen};
-    AddRect(all, atlas_.WhiteUv(), atlas_.WhiteUv(), {0.08f, 0.08f, 0.1f, 1}, {}, out);
-    text_.Add(atlas_, caption, {screen.y * 0.03f, TextAlignment::MiddleCenter, Color::White()}, all, map_, out);
-}
-
 }  // namespace evo

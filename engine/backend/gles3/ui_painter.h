@@ -31,8 +31,6 @@ public:
 
     // Appends the quads of `canvas` for a screen of `screen` pixels to `out`.
     void Paint(const Canvas& canvas, Vec2 screen, QuadBatch& out);
-    // A full-screen cover with a caption (the stand-in for a full-screen ad).
-    void PaintPlaceholder(Vec2 screen, std::string_view caption, QuadBatch& out);
 
 private:
     struct Tint {
