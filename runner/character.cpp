@@ -63,6 +63,8 @@ constexpr float kWallProbeReach = 1;
 // steered more, it slides along at least this share of its speed.
 constexpr float kSlideDeadZone = 0.01f;
 constexpr float kSlideSpeedShare = 0.6f;
+// A face whose normal lies this much along the ground or more is upright enough to slide along.
+constexpr float kUprightShare = 0.7f;
 // Shortest time between two buzzes of a pickup, and of a big moment (an evolution, a fall).
 constexpr float kPickupBuzzDelta = 0.15f;
 constexpr float kBigBuzzDelta = 0.3f;
@@ -264,7 +266,10 @@ Vec3 Character::SlideAlongWall(const RigidBody& body, const Vec3& step) {
     RaycastHit hit;
     const Vec3 chest = body.Position() + kUp * kWallProbeHeight;
     if (!PhysicsWorld::Of(GetScene()).Raycast(chest, step / speed, kWallProbeReach, hit, false)) return step;
-    const Vec3 face = glm::normalize(Vec3(hit.normal.x, 0, hit.normal.z));
+    // Only an upright face is a wall: a slope or a lid ahead is left to the physics.
+    const Vec3 level(hit.normal.x, 0, hit.normal.z);
+    if (glm::dot(level, level) < kUprightShare * kUprightShare) return step;
+    const Vec3 face = glm::normalize(level);
     const float into = glm::dot(step, face);
     if (into >= 0) return step;
     const Vec3 along = step - face * into;

@@ -29,20 +29,24 @@ function ownFile(request) {
   return OWN.has(url.href);
 }
 
-async function answer(request) {
-  const cache = await caches.open(CACHE);
+async function answer(event) {
+  const request = event.request;
   try {
     const response = await fetch(request);
-    // Only whole, successful answers are kept (not errors, not partial ranges).
-    if (response.ok && response.status === 200) await cache.put(request, response.clone());
+    // Only whole, successful answers are kept (not errors, not partial ranges). The page
+    // gets the answer at once, streaming, while a copy goes into the cache beside it.
+    if (response.ok && response.status === 200) {
+      const copy = response.clone();
+      event.waitUntil(caches.open(CACHE).then((cache) => cache.put(request, copy)));
+    }
     return response;
   } catch (offline) {
-    const kept = await cache.match(request, { ignoreSearch: true });
+    const kept = await caches.match(request, { cacheName: CACHE, ignoreSearch: true });
     if (kept) return kept;
     throw offline;
   }
 }
 
 self.addEventListener('fetch', (event) => {
-  if (ownFile(event.request)) event.respondWith(answer(event.request));
+  if (ownFile(event.request)) event.respondWith(answer(event));
 });
