@@ -3,6 +3,9 @@
 #include "core/game.h"
 #include "core/kit_feedback.h"
 #include "core/required.h"
+#include "engine/ui/button.h"
+#include "kit/core/qz_manager.h"
+#include "kit/data/setting_manager.h"
 #include "kit/sound/sound_manager.h"
 #include "kit/sound/vibration_manager.h"
 
@@ -28,6 +31,12 @@ void GameSounds::OnFirstFrame() {
     listenedGame_ = &game;
     stateListener_ = game.onStateChanged.AddListener([this](States state) { OnStateChanged(state); });
     SwitchMusic(music);
+    if (QZManager* kit = QZMANAGER.Get()) {
+        const SettingManager* settings = kit->settingManager().Get();
+        if (Button* musicSwitch = settings ? settings->bSoundMusic.Get() : nullptr) {
+            musicSwitch->OnClick().AddListener([this] { MusicSwitched(); }, this);
+        }
+    }
 }
 
 void GameSounds::OnDestroyed() {
@@ -38,11 +47,20 @@ void GameSounds::OnDestroyed() {
 void GameSounds::FightStarted() { SwitchMusic(fightMusic); }
 
 void GameSounds::SwitchMusic(const std::string& clip) {
+    wanted_ = &clip;
     if (playing_ == &clip) return;
     SoundManager* sounds = KitSounds();
     if (sounds == nullptr || !sounds->CanMusic()) return;
     playing_ = &clip;
     sounds->PlayMusic(clip, musicVolume);
+}
+
+void GameSounds::MusicSwitched() {
+    // The settings store the switch in their own listener of the same press, which may run
+    // after this one; the music follows on a later frame, in real time (ads stop game time).
+    InvokeCallback(0, [this] {
+        if (wanted_ != nullptr) SwitchMusic(*wanted_);
+    }, true);
 }
 
 void GameSounds::OnStateChanged(States state) {

@@ -3,7 +3,8 @@
 // boss fight has its own music until the game is back home, and a run's start
 // and end play their jingles (with a buzz for the end), all through the kit's
 // sound and vibration managers, so the player's settings are honoured in one
-// place.
+// place. Music switched on in the settings after a start without it begins
+// with the music of the moment.
 
 #include <string>
 
@@ -39,10 +40,13 @@ private:
     void OnStateChanged(States state);
     // Plays `clip` unless it is the music already playing.
     void SwitchMusic(const std::string& clip);
+    // The settings' music switch was pressed.
+    void MusicSwitched();
 
     Ref<Game> listenedGame_;
     ListenerId stateListener_ = 0;
-    // The music clip last started; none before the first.
+    // The music of the moment, and the clip last started (none before the first).
+    const std::string* wanted_ = nullptr;
     const std::string* playing_ = nullptr;
 };
 
