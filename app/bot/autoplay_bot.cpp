@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "app/bot/bot_finger.h"
 #include "app/bot/steering.h"
@@ -80,7 +81,7 @@ void GroundEdges(const Map& map, const std::vector<Collider*>& colliders, float&
 }  // namespace
 
 AutoplayBot::AutoplayBot(BotFinger& finger, BotSkill skill, int levels, std::ostream& out)
-    : finger_(finger), skill_(skill), levels_(levels), out_(out), planner_(skill) {
+    : finger_(finger), skill_(skill), levels_(levels), report_(out), planner_(skill) {
     records_.reserve(static_cast<std::size_t>(std::max(levels, 1)) * 4);
 }
 
@@ -99,6 +100,8 @@ bool AutoplayBot::Press(const Button* button) {
 }
 
 void AutoplayBot::OnAfterUpdate(Scene& scene) {
+    // The frame that made the line has ended, and its writes are committed.
+    report_.PrintHeld();
     if (done_) return;
     if (input_ == nullptr) input_ = scene.FindSystem<InputSystem>();
     Game* game = QZBehaviour::GAME.Get();
@@ -106,8 +109,8 @@ void AutoplayBot::OnAfterUpdate(Scene& scene) {
     if (game->state() == States::Home && seenState_ != States::Home) newHome_ = true;
     seenState_ = game->state();
     if (++frames_ > kStuckFrames) {
-        out_ << "level " << QZBehaviour::DATAMANAGER->GetLevel() << "  stuck after " << frames_ << " frames\n";
-        out_.flush();
+        report_.Print("level " + std::to_string(QZBehaviour::DATAMANAGER->GetLevel()) + "  stuck after " +
+                      std::to_string(frames_) + " frames");
         stuck_ = done_ = true;
         return;
     }
@@ -285,8 +288,7 @@ void AutoplayBot::OnResult(bool won) {
     attempt_.frames = frames_;
     attempt_.ads = adsSeen_;
     adsSeen_ = 0;
-    out_ << LevelLine(attempt_) << '\n';
-    out_.flush();
+    report_.Hold(LevelLine(attempt_));
     records_.push_back(attempt_);
     if (won) {
         awaitingHome_ = true;
@@ -296,6 +298,8 @@ void AutoplayBot::OnResult(bool won) {
         if (lostHere_ > kRetries) awaitingHome_ = true;
     }
 }
+
+void AutoplayBot::OnQuit(Scene&) { report_.PrintHeld(); }
 
 }  // namespace evo
 

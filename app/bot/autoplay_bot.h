@@ -14,7 +14,8 @@
 //     waits for its end; both watch a rewarded video to its end. Every ad
 //     that comes up is counted on the next report line.
 //
-// It prints one line per attempt (LevelLine) and is done once `levels` levels
+// It prints one line per attempt (LevelLine), once the store has committed
+// the attempt's end (HeldReport), and is done once `levels` levels
 // are finished: won or skipped, and back on the home screen of the next one
 // with the transition closed, so the progress is stored. 0 levels: never done.
 // An attempt that never ends (the game is stuck) makes it give up.
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "app/bot/bot_skill.h"
+#include "app/bot/held_report.h"
 #include "app/bot/lane_planner.h"
 #include "app/bot/level_report.h"
 #include "app/bot/track_view.h"
@@ -56,6 +58,8 @@ public:
     const std::vector<LevelRecord>& Records() const { return records_; }
 
     void OnAfterUpdate(Scene& scene) override;
+    // A line still held back is printed.
+    void OnQuit(Scene& scene) override;
 
 private:
     // Handles the full-screen ad on screen; false when none is up.
@@ -71,7 +75,7 @@ private:
     BotFinger& finger_;
     BotSkill skill_;
     int levels_;
-    std::ostream& out_;
+    HeldReport report_;
     InputSystem* input_ = nullptr;
     Ref<AdView> adView_;
     bool adUp_ = false;          // an ad view was up at the last look

@@ -195,6 +195,58 @@ TEST_F(OfferPanel, NextHomeAfterAnUnlockClosesThePanelAndShowsTheDeclineButtonAg
     EXPECT_EQ(panel->bNoThanks->Owner().GetComponent<Image>()->GetColor().a, 1.0f);
 }
 
+TEST_F(OfferPanel, TheHomeAfterATakenOfferALostRunAndASkipShowsOnlyFreshOffers) {
+    Open(5);
+    Take(*Offers().at(0));
+    StepSeconds(BMReward::kNoThanksFade);
+    // The run starts from the open panel; lost and skipped, the booster's two runs are spent.
+    game->SetState(States::Playing);
+    Tick();
+    game->SetState(States::Lose);
+    Tick();
+    game->SetState(States::Win);
+    Tick();
+    game->SetState(States::Home);
+    Tick();
+    ASSERT_TRUE(BonusModule::GetActiveBonuses().empty());
+    const std::vector<BonusButton*> offers = Offers();
+    ASSERT_EQ(offers.size(), 2u) << "only this showing's offers";
+    const float firstLeft = offers[0]->Owner().GetComponent<RectTransform>()->AnchorMin().x;
+    for (const BonusButton* offer : offers) {
+        EXPECT_TRUE(offer->bActivate->Interactable());
+        EXPECT_NE(offer->bActivate->Owner().GetComponent<Image>()->GetColor(), (Color{0, 1, 0, 1}));
+        // Laid out in one row inside the panel.
+        EXPECT_LE(offer->Owner().GetComponent<RectTransform>()->AnchorMax().x, 1.0f + 1e-5f);
+    }
+    EXPECT_EQ(firstLeft, 0.0f) << "the first offer starts the row";
+    EXPECT_FALSE(PlayShown());
+    EXPECT_TRUE(NoThanksShown());
+}
+
+TEST_F(OfferPanel, AnOfferPressedAgainWhileItsAdIsUpStillUnlocksItsBooster) {
+    Open(5);
+    const std::vector<BonusButton*> offers = Offers();
+    PressRepeatedly(*offers.at(0)->bActivate, 3);
+    StepSeconds(3 * kAdSeconds + 0.5f);
+    EXPECT_TRUE(BonusModule::IsBonusActive(offers[0]->data()->key)) << "the watched ad's reward was lost";
+    EXPECT_EQ(BonusModule::GetActiveBonuses().size(), 1u);
+    EXPECT_TRUE(offers[1]->bActivate->Interactable()) << "the other offer can still be taken";
+    EXPECT_EQ(NewErrors(), 0);
+}
+
+TEST_F(OfferPanel, TheDeclinePressedAgainWhileItsAdIsUpClosesThePanelOnlyOnceTheAdIsOver) {
+    Open(5);
+    // The launch's first request only arms the interstitials: spent here, so the decline meets an ad.
+    ads->ShowInterstitial({}, -1, false);
+    PressRepeatedly(*panel->bNoThanks, 3);
+    ASSERT_TRUE(ads->interstitialVisible());
+    EXPECT_TRUE(panel->Owner().ActiveSelf()) << "closed while its ad is up";
+    StepSeconds(3 * kAdSeconds + 0.5f);
+    EXPECT_FALSE(ads->IsInterstitialOrRewardedVisible());
+    EXPECT_FALSE(panel->Owner().ActiveSelf());
+    EXPECT_TRUE(PlayShown());
+}
+
 TEST(OfferPanelContent, TemplateWiresThePanelAndKeepsTheButtonTemplateOutOfTheContainer) {
     SceneHarness h(EVO_SOURCE_DIR "/content");
     SceneObject& root = h.Spawn("Boosters/OfferPanel");

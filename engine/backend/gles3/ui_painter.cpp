@@ -55,8 +55,10 @@ void UiPainter::PaintObject(const SceneObject& object, const UiFrame& frame, Qua
             if (const auto* image = dynamic_cast<const Image*>(graphic)) {
                 PaintImage(*image, bounds, out);
             } else if (const auto* text = dynamic_cast<const TextGraphic*>(graphic)) {
-                const TextStyle style{text->FontSize() * std::abs(frame.scale.y), text->Alignment(), text->GetColor()};
-                text_.Add(atlas_, text->GetText(), style, bounds, map_, out);
+                if (text->GetText().empty()) continue;
+                // Laid out in the element's own units, so a scale tween redraws it without laying it out again.
+                const TextLines& lines = text->Lines(atlas_.Metrics(), frame.local.size);
+                TextLayout::Draw(atlas_, lines, std::abs(frame.scale.y), text->Alignment(), text->GetColor(), bounds, map_, out);
             }
         }
     }
