@@ -71,6 +71,8 @@ struct WebGame {
 };
 
 void Start() {
+    // The page has no log file: its console is the log, so it keeps the traces too.
+    Log::SetVerbose(true);
     static auto game = std::make_unique<WebGame>();
     SetPreferences(&game->store);
     SetPlatform(game->platform.Services());
