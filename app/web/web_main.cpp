@@ -105,8 +105,6 @@ void Start() {
 }  // namespace evo
 
 int main() {
-    // The page has no log file: its console keeps every line, traces too.
-    evo::Log::SetVerbose(true);
     try {
         evo::Start();
     } catch (const std::exception& e) {
