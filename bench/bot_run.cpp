@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <numeric>
 #include <sstream>
@@ -23,6 +24,28 @@
 #include "core/map.h"
 #include "engine/core/random.h"
 #include "tests/support/main_scene_rig.h"
+
+namespace {
+
+// Folds the local pose of every object at and below `object` into an FNV-1a hash:
+// two runs with the same seed must end with the same digest (locals only, so
+// reading them settles no cached world pose).
+void DigestPoses(const evo::SceneObject& object, std::uint64_t& hash) {
+    const evo::Transform& t = object.GetTransform();
+    const evo::Vec3 p = t.LocalPosition();
+    const evo::Quat q = t.LocalRotation();
+    for (float v : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        hash = (hash ^ bits) * 1099511628211ull;
+    }
+    for (const evo::SceneObject* child : object.Children()) DigestPoses(*child, hash);
+}
+
+// Frames between two samples of the replay digest (sampled outside the timing).
+constexpr long kDigestEvery = 16;
+
+}  // namespace
 
 int main() {
     using Clock = std::chrono::steady_clock;
@@ -45,6 +68,7 @@ int main() {
     long steadyFrames = 0, allocFrames = 0, spawnAllocFrames = 0;
     std::uint64_t steadyAllocs = 0;
     double firstFrameMs = 0;
+    std::uint64_t replayDigest = 14695981039346656037ull;
     evo::States lastState = evo::States::None;
     const evo::Object* lastMap = nullptr;
     // The map copy sets itself up on its own first frame, the one after the rebuild.
@@ -57,6 +81,9 @@ int main() {
         const auto t1 = Clock::now();
         const std::uint64_t allocs = evo::bench::AllocationCount() - allocsBefore;
         frameMicros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        if (frame % kDigestEvery == 0) {
+            for (const evo::SceneObject* root : rig.scene->Roots()) DigestPoses(*root, replayDigest);
+        }
         if (frame == 0) firstFrameMs = std::chrono::duration<double, std::milli>(t1 - start).count();
         const evo::Game& game = rig.TheGame();
         const evo::Object* map = game.map.Get();
@@ -91,6 +118,8 @@ int main() {
     std::printf("  of which spawn objects  %ld frames (effects, floating texts, fragments)\n", spawnAllocFrames);
     std::printf("load scene and templates  %.1f ms\n", loadMs);
     std::printf("start to first frame      %.1f ms (target <= 100)\n", firstFrameMs);
+    std::printf("replay digest             %016llx (the same seed must give the same digest)\n",
+                static_cast<unsigned long long>(replayDigest));
     std::printf("peak memory (RSS)         %.1f MB (target <= 64)\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
     return 0;
 }

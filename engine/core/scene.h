@@ -91,6 +91,9 @@ public:
     // Finds an object by its path from a root ("Game/Trash").
     SceneObject* Find(std::string_view path) const;
     std::size_t ObjectCount() const { return objects_.size(); }
+    // Changes whenever an object moves to another parent or a component is
+    // destroyed: what a cached look-up up the hierarchy depends on.
+    std::uint64_t StructureVersion() const { return structureVersion_; }
 
     FrameClock& Clock() { return clock_; }
     const FrameClock& Clock() const { return clock_; }
@@ -212,6 +215,7 @@ private:
     std::unordered_set<std::string> reported_;
     TimerQueue::Runner timerRunner_;
     std::uint64_t sequence_ = 0;
+    std::uint64_t structureVersion_ = 0;
     int uncaughtErrors_ = 0;
     bool paused_ = false;
     bool quitting_ = false;

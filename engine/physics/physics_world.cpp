@@ -18,6 +18,9 @@ namespace {
 // Trigger pairs a proxy is given room for: a runner touches a handful of things at once.
 constexpr std::size_t kPairsPerProxy = 4;
 
+// No proxy: above every id.
+constexpr std::uint32_t kNoProxy = 0xffffffffu;
+
 // Grows `list` ahead of need (doubling), so that the step's lists never grow mid-level.
 template <class T>
 void MakeRoom(std::vector<T>& list, std::size_t needed) {
@@ -113,14 +116,15 @@ void PhysicsWorld::Add(Collider& collider) {
     p.fixed = p.body == nullptr || p.body->IsKinematic();
     RefreshProxy(id);
     listsDirty_ = true;
-    gridDirty_ = true;
 }
 
 void PhysicsWorld::MakeRoomForProxies() {
     const std::size_t count = proxies_.size();
     // A move gathers each fixed proxy at most once: sized here, the step never grows it.
     candidates_.reserve(count);
-    for (auto* list : {&freeProxies_, &movers_, &dirty_}) MakeRoom(*list, count);
+    for (auto* list : {&freeProxies_, &movers_, &dirty_, &moverHits_}) MakeRoom(*list, count);
+    fixedGrid_.Reserve(count);
+    moverGrid_.Reserve(count);
     for (auto* list : {&pairs_, &keptPairs_, &freshPairs_, &mergedPairs_}) MakeRoom(*list, count * kPairsPerProxy);
     MakeRoom(entries_, count * kPairsPerProxy);
 }
@@ -133,10 +137,10 @@ void PhysicsWorld::Remove(Collider& collider) {
     std::erase_if(pairs_, [id](std::uint64_t key) { return PairLow(key) == id || PairHigh(key) == id; });
     if (p.dirty) std::erase(dirty_, id);
     p = Proxy{};
+    File(id);
     freeProxies_.push_back(id);
     collider.world_ = nullptr;
     listsDirty_ = true;
-    gridDirty_ = true;
 }
 
 void PhysicsWorld::Add(RigidBody& body) {
@@ -145,6 +149,7 @@ void PhysicsWorld::Add(RigidBody& body) {
     body.WakeUp();
     bodies_.push_back(&body);
     MakeRoom(body.proxies_, RigidBody::kCollidersReady);
+    ++bodyVersion_;
     linksDirty_ = true;
 }
 
@@ -153,6 +158,7 @@ void PhysicsWorld::Remove(RigidBody& body) {
     std::erase(pushed_, &body);
     body.world_ = nullptr;
     body.proxies_.clear();
+    ++bodyVersion_;
     // Its colliders become static (or join a body above) until relinked.
     for (Proxy& p : proxies_) {
         if (p.body == &body) p.body = nullptr;
@@ -177,7 +183,22 @@ void PhysicsWorld::RefreshProxy(std::uint32_t id) {
     p.transformVersion = c.GetTransform().Version();
     p.changes = c.changes_;
     p.trigger = c.IsTrigger();
+    File(id);
     MarkDirty(id);
+}
+
+void PhysicsWorld::File(std::uint32_t id) {
+    const Proxy& p = proxies_[id];
+    if (p.collider == nullptr) {
+        fixedGrid_.Erase(id);
+        moverGrid_.Erase(id);
+    } else if (p.fixed) {
+        moverGrid_.Erase(id);
+        fixedGrid_.Set(id, p.bounds);
+    } else {
+        fixedGrid_.Erase(id);
+        moverGrid_.Set(id, p.bounds);
+    }
 }
 
 void PhysicsWorld::WakeBodiesNear(const Bounds& bounds) {
@@ -224,10 +245,7 @@ void PhysicsWorld::Sync() {
             if (p.body != nullptr) p.body->WakeUp();
         }
         RefreshProxy(id);
-        if (p.fixed) {
-            gridDirty_ = true;
-            WakeBodiesNear(before.Union(p.bounds));
-        }
+        if (p.fixed) WakeBodiesNear(before.Union(p.bounds));
     }
     for (RigidBody* body : bodies_) {
         if (body->kinematicSeen_ != body->isKinematic_) {
@@ -236,7 +254,6 @@ void PhysicsWorld::Sync() {
         }
     }
     if (listsDirty_) RebuildLists();
-    if (gridDirty_) RebuildGrid();
 }
 
 void PhysicsWorld::RebuildLists() {
@@ -249,30 +266,21 @@ void PhysicsWorld::RebuildLists() {
         const bool fixed = p.body == nullptr || p.body->isKinematic_;
         if (fixed != p.fixed) {
             p.fixed = fixed;
+            File(id);
             MarkDirty(id);
         }
         if (p.body != nullptr) p.body->proxies_.push_back(id);
         if (!fixed) movers_.push_back(id);
     }
-    gridDirty_ = true;
-}
-
-void PhysicsWorld::RebuildGrid() {
-    gridDirty_ = false;
-    grid_.Clear();
-    for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
-        const Proxy& p = proxies_[id];
-        if (p.collider != nullptr && p.fixed) grid_.Add(id, p.bounds);
-    }
-    grid_.Build();
 }
 
 template <class F>
-void PhysicsWorld::ForEachCandidate(const Bounds& box, F&& visit) const {
-    grid_.Query(box, visit);
-    for (std::uint32_t id : movers_) {
-        if (proxies_[id].bounds.Intersects(box)) visit(id);
-    }
+void PhysicsWorld::ForEachCandidate(const Bounds& box, F&& visit) {
+    fixedGrid_.Query(box, visit);
+    moverHits_.clear();
+    moverGrid_.Query(box, [&](std::uint32_t id) { moverHits_.push_back(id); });
+    std::sort(moverHits_.begin(), moverHits_.end());
+    for (std::uint32_t id : moverHits_) visit(id);
 }
 
 // ---------------------------------------------------------------- step
@@ -322,6 +330,7 @@ void PhysicsWorld::Integrate(RigidBody& body, float dt) {
             Proxy& p = proxies_[id];
             p.shape = p.collider->ComputeWorldShape();
             p.bounds = p.shape.WorldBounds();
+            File(id);
         }
         body.movedThisStep_ = true;
     }
@@ -346,6 +355,7 @@ void PhysicsWorld::Translate(RigidBody& body, const Vec3& delta) {
         p.shape.Translate(delta);
         p.bounds.min += delta;
         p.bounds.max += delta;
+        File(id);
     }
 }
 
@@ -367,7 +377,7 @@ void PhysicsWorld::MoveAndResolve(RigidBody& body, const Vec3& move) {
     // What the body may touch on the way, gathered once for every sub-step.
     const float distance = glm::length(move);
     candidates_.clear();
-    grid_.Query(reach.Expanded(distance + kSkin), [&](std::uint32_t id) {
+    fixedGrid_.Query(reach.Expanded(distance + kSkin), [&](std::uint32_t id) {
         const Proxy& c = proxies_[id];
         if (!c.trigger && c.body != &body) candidates_.push_back(id);
     });
@@ -425,55 +435,68 @@ void PhysicsWorld::SeparateDynamicBodies() {
     const Vec3 up = Up();
     pushed_.clear();
     for (int iteration = 0; iteration < kSeparationIterations; ++iteration) {
-        for (std::size_t i = 0; i < movers_.size(); ++i) {
-            for (std::size_t j = i + 1; j < movers_.size(); ++j) {
-                const Proxy& pa = proxies_[movers_[i]];
-                const Proxy& pb = proxies_[movers_[j]];
-                if (pa.body == pb.body || pa.trigger || pb.trigger || !pa.bounds.Intersects(pb.bounds)) continue;
-                RigidBody& a = *pa.body;
-                RigidBody& b = *pb.body;
-                if (a.sleeping_ && b.sleeping_) continue;
-                ShapeContact contact;
-                if (!FindContact(pa.shape, pb.shape, Vec3(0), 0, contact) || contact.depth <= 0) continue;
-                const Vec3 n = contact.normal;  // from b toward a
-                const float relative = glm::dot(a.velocity_ - b.velocity_, n);
-                for (RigidBody* sleeper : {&a, &b}) {
-                    if (sleeper->sleeping_ && -relative > kWakeSpeed) sleeper->WakeUp();
-                }
-                float wa = a.sleeping_ ? 0 : a.InverseMass();
-                float wb = b.sleeping_ ? 0 : b.InverseMass();
-                const float upness = glm::dot(n, up);
-                // What stands on a supported body treats it as ground.
-                if (upness > kSupportCosine && b.supported_) wb = 0;
-                if (upness < -kSupportCosine && a.supported_) wa = 0;
-                if (wa + wb <= 0) continue;
-                const float correction = (contact.depth + kSkin) / (wa + wb);
-                Translate(a, a.freezePosition_.Apply(n * (correction * wa)));
-                Translate(b, b.freezePosition_.Apply(n * (-correction * wb)));
-                if (relative < 0) {
-                    const float impulse = -relative / (wa + wb);
-                    a.velocity_ = a.freezePosition_.Apply(a.velocity_ + n * (impulse * wa));
-                    b.velocity_ = b.freezePosition_.Apply(b.velocity_ - n * (impulse * wb));
-                }
-                if (upness > kSupportCosine && b.supported_) a.supported_ = true;
-                if (upness < -kSupportCosine && a.supported_) b.supported_ = true;
-                for (RigidBody* moved : {&a, &b}) {
-                    moved->movedThisStep_ = true;
-                    if (std::find(pushed_.begin(), pushed_.end(), moved) == pushed_.end()) pushed_.push_back(moved);
-                }
-            }
-        }
+        for (std::uint32_t id : movers_) SeparateFrom(id, up);
     }
     // A body pushed by another must not end up inside the floor.
     for (RigidBody* body : pushed_) {
         candidates_.clear();
         for (std::uint32_t id : body->proxies_) {
-            grid_.Query(proxies_[id].bounds.Expanded(kSkin), [&](std::uint32_t other) {
+            fixedGrid_.Query(proxies_[id].bounds.Expanded(kSkin), [&](std::uint32_t other) {
                 const Proxy& c = proxies_[other];
                 if (!c.trigger && c.body != body) candidates_.push_back(other);
             });
         }
         ResolveAgainstFixed(*body, Vec3(0));
+    }
+}
+
+void PhysicsWorld::SeparateFrom(std::uint32_t id, const Vec3& up) {
+    const Proxy& pa = proxies_[id];
+    if (pa.trigger) return;
+    // The pairs go by the other side's id, each one looked for in the boxes as the
+    // pushes so far left them, so the outcome is that of trying every pair in order.
+    std::uint32_t after = id;
+    for (;;) {
+        std::uint32_t next = kNoProxy;
+        moverGrid_.Query(pa.bounds, [&](std::uint32_t other) {
+            if (other <= after || other >= next) return;
+            const Proxy& pb = proxies_[other];
+            if (pb.body != pa.body && !pb.trigger) next = other;
+        });
+        if (next == kNoProxy) return;
+        after = next;
+        const Proxy& pb = proxies_[next];
+        RigidBody& a = *pa.body;
+        RigidBody& b = *pb.body;
+        if (a.sleeping_ && b.sleeping_) continue;
+        ShapeContact contact;
+        if (!FindContact(pa.shape, pb.shape, Vec3(0), 0, contact) || contact.depth <= 0) continue;
+        const Vec3 n = contact.normal;  // from b toward a
+        const float relative = glm::dot(a.velocity_ - b.velocity_, n);
+        for (RigidBody* sleeper : {&a, &b}) {
+            if (sleeper->sleeping_ && -relative > kWakeSpeed) sleeper->WakeUp();
+        }
+        float wa = a.sleeping_ ? 0 : a.InverseMass();
+        float wb = b.sleeping_ ? 0 : b.InverseMass();
+        const float upness = glm::dot(n, up);
+        // What stands on a supported body treats it as ground.
+        if (upness > kSupportCosine && b.supported_) wb = 0;
+        if (upness < -kSupportCosine && a.supported_) wa = 0;
+        if (wa + wb <= 0) continue;
+        const float correction = (contact.depth + kSkin) / (wa + wb);
+        Translate(a, a.freezePosition_.Apply(n * (correction * wa)));
+        Translate(b, b.freezePosition_.Apply(n * (-correction * wb)));
+        if (relative < 0) {
+            const float impulse = -relative / (wa + wb);
+            a.velocity_ = a.freezePosition_.Apply(a.velocity_ + n * (impulse * wa));
+            b.velocity_ = b.freezePosition_.Apply(b.velocity_ - n * (impulse * wb));
+        }
+        if (upness > kSupportCosine && b.supported_) a.supported_ = true;
+        if (upness < -kSupportCosine && a.supported_) b.supported_ = true;
+        for (RigidBody* moved : {&a, &b}) {
+            moved->movedThisStep_ = true;
+            if (std::find(pushed_.begin(), pushed_.end(), moved) == pushed_.end()) pushed_.push_back(moved);
+        }
     }
 }
 

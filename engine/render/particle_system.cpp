@@ -20,7 +20,7 @@ constexpr float kDegrees = 3.14159265358979f / 180;
 template <class F>
 void ForEachSystem(SceneObject& object, bool withChildren, F&& fn) {
     for (const auto& c : object.Components()) {
-        if (auto* ps = dynamic_cast<ParticleSystem*>(c.get())) fn(*ps);
+        if (auto* ps = ComponentCast<ParticleSystem>(c.get())) fn(*ps);
     }
     if (!withChildren) return;
     for (SceneObject* child : object.Children()) ForEachSystem(*child, true, fn);

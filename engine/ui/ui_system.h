@@ -28,8 +28,8 @@ struct UiHit {
 
 class UiSystem : public SceneSystem, public PointerHandler {
 public:
-    // The widget layer of `scene`'s input system.
-    explicit UiSystem(Scene& scene) : scene_(scene) {}
+    // The widget layer of `scene`'s input system; takes in the canvases already live.
+    explicit UiSystem(Scene& scene);
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
@@ -37,8 +37,9 @@ public:
     Vec2 ScreenSize() const;
     // What a pointer at `position` (screen pixels) would hit.
     UiHit Raycast(Vec2 position);
-    // A canvas was enabled or disabled: find the canvases again before the next hit test.
-    void MarkCanvasesChanged() { canvasesChanged_ = true; }
+    // A canvas became live or stopped being live (its OnEnable and OnDisable call these).
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
 
     bool HandlePointer(Scene& scene, const PointerEvent& event) override;
 
@@ -47,16 +48,15 @@ private:
         int id;
         Ref<Selectable> widget;
     };
-    void FindCanvases();
     void HitTest(const SceneObject& object, const UiFrame& parent, Vec2 position, Graphic*& hit) const;
     WidgetPointer PointerFor(const Selectable& widget, const PointerEvent& event) const;
     Press* FindPress(int id);
 
     Scene& scene_;
+    // The live canvases, kept as they come and go so a hit test never walks the scene.
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Canvas*> sorted_;
     std::vector<Press> presses_;
-    bool canvasesChanged_ = true;
 };
 
 }  // namespace evo
