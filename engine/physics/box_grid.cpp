@@ -1,15 +1,16 @@
 #include "engine/physics/box_grid.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace evo {
 
 namespace {
 int CellOf(float v, float cellSize) {
     // Clamped so a huge box cannot overflow the cell arithmetic; such boxes are oversized anyway.
-    const float cell = std::floor(v / cellSize);
-    return static_cast<int>(std::clamp(cell, -1.0e6f, 1.0e6f));
+    const float cell = std::clamp(v / cellSize, -1.0e6f, 1.0e6f);
+    // The floor, without the library call: truncate, then step down below zero.
+    const int truncated = static_cast<int>(cell);
+    return truncated - (cell < static_cast<float>(truncated) ? 1 : 0);
 }
 
 // Grows `list` ahead of need (doubling), so that filing seldom grows it mid-level.
@@ -43,7 +44,7 @@ void BoxGrid::Reserve(std::size_t count) {
 }
 
 void BoxGrid::Set(std::uint32_t id, const Bounds& bounds) {
-    Reserve(std::size_t(id) + 1);
+    if (id >= items_.size()) Reserve(std::size_t(id) + 1);
     Item& item = items_[id];
     const CellRange range = RangeOf(bounds);
     const bool oversized = IsOversized(range);

@@ -123,8 +123,7 @@ void PhysicsWorld::MakeRoomForProxies() {
     // A move gathers each fixed proxy at most once: sized here, the step never grows it.
     candidates_.reserve(count);
     for (auto* list : {&freeProxies_, &movers_, &dirty_, &moverHits_}) MakeRoom(*list, count);
-    fixedGrid_.Reserve(count);
-    moverGrid_.Reserve(count);
+    for (BoxGrid* grid : {&fixedGrid_, &kinematicGrid_, &moverGrid_}) grid->Reserve(count);
     for (auto* list : {&pairs_, &keptPairs_, &freshPairs_, &mergedPairs_}) MakeRoom(*list, count * kPairsPerProxy);
     MakeRoom(entries_, count * kPairsPerProxy);
 }
@@ -144,9 +143,9 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 void PhysicsWorld::Add(RigidBody& body) {
+    body.WakeUp();
     body.world_ = this;
     body.kinematicSeen_ = body.isKinematic_;
-    body.WakeUp();
     bodies_.push_back(&body);
     MakeRoom(body.proxies_, RigidBody::kCollidersReady);
     ++bodyVersion_;
@@ -154,6 +153,7 @@ void PhysicsWorld::Add(RigidBody& body) {
 }
 
 void PhysicsWorld::Remove(RigidBody& body) {
+    if (body.sleeping_) --sleepers_;
     std::erase(bodies_, &body);
     std::erase(pushed_, &body);
     body.world_ = nullptr;
@@ -189,19 +189,21 @@ void PhysicsWorld::RefreshProxy(std::uint32_t id) {
 
 void PhysicsWorld::File(std::uint32_t id) {
     const Proxy& p = proxies_[id];
-    if (p.collider == nullptr) {
-        fixedGrid_.Erase(id);
-        moverGrid_.Erase(id);
-    } else if (p.fixed) {
-        moverGrid_.Erase(id);
-        fixedGrid_.Set(id, p.bounds);
-    } else {
-        fixedGrid_.Erase(id);
-        moverGrid_.Set(id, p.bounds);
-    }
+    const bool live = p.collider != nullptr;
+    auto fileIn = [&](BoxGrid& grid, bool belongs) {
+        if (belongs) {
+            grid.Set(id, p.bounds);
+        } else {
+            grid.Erase(id);
+        }
+    };
+    fileIn(fixedGrid_, live && p.fixed);
+    fileIn(kinematicGrid_, live && p.fixed && p.body != nullptr);
+    fileIn(moverGrid_, live && !p.fixed);
 }
 
 void PhysicsWorld::WakeBodiesNear(const Bounds& bounds) {
+    if (sleepers_ == 0) return;
     const Bounds reach = bounds.Expanded(kTriggerMargin);
     for (RigidBody* body : bodies_) {
         if (!body->sleeping_) continue;
@@ -266,17 +268,18 @@ void PhysicsWorld::RebuildLists() {
         const bool fixed = p.body == nullptr || p.body->isKinematic_;
         if (fixed != p.fixed) {
             p.fixed = fixed;
-            File(id);
             MarkDirty(id);
         }
+        // Bodies joined and left since the proxies were filed.
+        if (fixed != fixedGrid_.Contains(id) || (fixed && (p.body != nullptr) != kinematicGrid_.Contains(id))) File(id);
         if (p.body != nullptr) p.body->proxies_.push_back(id);
         if (!fixed) movers_.push_back(id);
     }
 }
 
 template <class F>
-void PhysicsWorld::ForEachCandidate(const Bounds& box, F&& visit) {
-    fixedGrid_.Query(box, visit);
+void PhysicsWorld::ForEachCandidate(const BoxGrid& fixed, const Bounds& box, F&& visit) {
+    fixed.Query(box, visit);
     moverHits_.clear();
     moverGrid_.Query(box, [&](std::uint32_t id) { moverHits_.push_back(id); });
     std::sort(moverHits_.begin(), moverHits_.end());
@@ -330,7 +333,6 @@ void PhysicsWorld::Integrate(RigidBody& body, float dt) {
             Proxy& p = proxies_[id];
             p.shape = p.collider->ComputeWorldShape();
             p.bounds = p.shape.WorldBounds();
-            File(id);
         }
         body.movedThisStep_ = true;
     }
@@ -355,7 +357,6 @@ void PhysicsWorld::Translate(RigidBody& body, const Vec3& delta) {
         p.shape.Translate(delta);
         p.bounds.min += delta;
         p.bounds.max += delta;
-        File(id);
     }
 }
 
@@ -434,6 +435,8 @@ void PhysicsWorld::ResolveAgainstFixed(RigidBody& body, const Vec3& motion) {
 void PhysicsWorld::SeparateDynamicBodies() {
     const Vec3 up = Up();
     pushed_.clear();
+    // Moves in the integration left the movers' grid behind; the pushes below keep it up.
+    for (std::uint32_t id : movers_) File(id);
     for (int iteration = 0; iteration < kSeparationIterations; ++iteration) {
         for (std::uint32_t id : movers_) SeparateFrom(id, up);
     }
@@ -486,6 +489,9 @@ void PhysicsWorld::SeparateFrom(std::uint32_t id, const Vec3& up) {
         const float correction = (contact.depth + kSkin) / (wa + wb);
         Translate(a, a.freezePosition_.Apply(n * (correction * wa)));
         Translate(b, b.freezePosition_.Apply(n * (-correction * wb)));
+        for (const RigidBody* moved : {&a, &b}) {
+            for (std::uint32_t own : moved->proxies_) File(own);
+        }
         if (relative < 0) {
             const float impulse = -relative / (wa + wb);
             a.velocity_ = a.freezePosition_.Apply(a.velocity_ + n * (impulse * wa));
@@ -536,7 +542,9 @@ void PhysicsWorld::UpdateTriggers() {
     freshPairs_.clear();
     for (std::uint32_t id : dirty_) {
         const Proxy& p = proxies_[id];
-        ForEachCandidate(p.bounds.Expanded(kTriggerMargin), [&](std::uint32_t other) {
+        // A pair needs a body on one side: without one, only colliders with a body can pair with it.
+        const BoxGrid& fixed = p.body != nullptr ? fixedGrid_ : kinematicGrid_;
+        ForEachCandidate(fixed, p.bounds.Expanded(kTriggerMargin), [&](std::uint32_t other) {
             const Proxy& o = proxies_[other];
             if (other == id || !Pairable(p, o)) return;
             ShapeContact contact;
@@ -625,7 +633,7 @@ std::size_t PhysicsWorld::OverlapSphere(const Vec3& center, float radius, std::s
     Sync();
     const WorldShape sphere = WorldShape::Sphere(center, radius);
     std::size_t count = 0;
-    ForEachCandidate(sphere.WorldBounds(), [&](std::uint32_t id) {
+    ForEachCandidate(fixedGrid_, sphere.WorldBounds(), [&](std::uint32_t id) {
         const Proxy& p = proxies_[id];
         if (count == results.size() || (p.trigger && !includeTriggers)) return;
         ShapeContact contact;

@@ -109,6 +109,7 @@ private:
     void Integrate(RigidBody& body, float dt);
     void MoveAndResolve(RigidBody& body, const Vec3& move);
     void ResolveAgainstFixed(RigidBody& body, const Vec3& motion);
+    // Moves the body's proxies along; the movers' grid is filed by the caller when it needs it.
     void Translate(RigidBody& body, const Vec3& delta);
     void SeparateDynamicBodies();
     void SeparateFrom(std::uint32_t id, const Vec3& up);
@@ -119,10 +120,11 @@ private:
     void DeliverTriggers(Scene& scene);
     void TellSide(Scene& scene, Collider& self, Collider& other);
     bool Pairable(const Proxy& a, const Proxy& b) const;
-    // Calls visit(id) for every live proxy whose box meets `box`: the fixed ones in
-    // grid order, then the dynamic ones by ascending id.
+    // Calls visit(id) for every live proxy of `fixed` (one of the fixed grids) and
+    // of the movers whose box meets `box`: the fixed ones in grid order, then the
+    // dynamic ones by ascending id.
     template <class F>
-    void ForEachCandidate(const Bounds& box, F&& visit);
+    void ForEachCandidate(const BoxGrid& fixed, const Bounds& box, F&& visit);
 
     Vec3 Up() const;
 
@@ -136,6 +138,8 @@ private:
     std::vector<std::uint32_t> moverHits_;
     std::vector<RigidBody*> pushed_;
     BoxGrid fixedGrid_;
+    // The fixed proxies that have a body (kinematic ones): all a bodiless trigger can pair with there.
+    BoxGrid kinematicGrid_;
     BoxGrid moverGrid_;
     // Sorted pair keys (lower proxy id in the high half) of overlapping trigger pairs.
     std::vector<std::uint64_t> pairs_;
@@ -144,6 +148,8 @@ private:
     std::vector<std::uint64_t> mergedPairs_;
     std::vector<TriggerEntry> entries_;
     std::uint64_t bodyVersion_ = 1;
+    // Bodies of this world asleep now (RigidBody counts them), so waking costs nothing when none is.
+    std::size_t sleepers_ = 0;
     bool linksDirty_ = false;
     bool listsDirty_ = false;
 };
