@@ -1,10 +1,12 @@
 // bot_run: the good bot plays 20 levels of the real main scene headless and
 // reports what a player would feel: mean and 99th-percentile time per frame,
-// heap allocations per frame outside level rebuilds (frames where the game's
-// state or the map copy changes), time to load the scene with all templates,
-// time from the start of main to the end of the first frame, and peak memory.
-// Targets: mean <= 100 us, p99 <= 500 us, no allocation outside rebuilds,
-// start to first frame <= 100 ms, peak RSS <= 64 MB.
+// the longest steady frame and how many steady frames took over 1 ms (a hitch
+// a player would see; steady frames are those outside level rebuilds, where
+// the game's state or the map copy changes), heap allocations per steady
+// frame, time to load the scene with all templates, time from the start of
+// main to the end of the first frame, and peak memory.
+// Targets: mean <= 100 us, p99 <= 500 us, no steady frame over 1 ms, no
+// allocation outside rebuilds, start to first frame <= 100 ms, peak RSS <= 64 MB.
 
 #include <sys/resource.h>
 
@@ -42,6 +44,9 @@ void DigestPoses(const evo::SceneObject& object, std::uint64_t& hash) {
     for (const evo::SceneObject* child : object.Children()) DigestPoses(*child, hash);
 }
 
+// A steady frame longer than this is a hitch a player sees.
+constexpr double kHitchMicros = 1000;
+
 // Frames between two samples of the replay digest (sampled outside the timing).
 constexpr long kDigestEvery = 16;
 
@@ -65,7 +70,8 @@ int main() {
 
     std::vector<double> frameMicros;
     frameMicros.reserve(kFrameLimit);
-    long steadyFrames = 0, allocFrames = 0, spawnAllocFrames = 0;
+    long steadyFrames = 0, allocFrames = 0, spawnAllocFrames = 0, slowSteadyFrames = 0;
+    double longestSteadyMicros = 0;
     std::uint64_t steadyAllocs = 0;
     double firstFrameMs = 0;
     std::uint64_t replayDigest = 14695981039346656037ull;
@@ -94,6 +100,8 @@ int main() {
         lastMap = map;
         if (rebuild) continue;
         ++steadyFrames;
+        longestSteadyMicros = std::max(longestSteadyMicros, frameMicros.back());
+        if (frameMicros.back() > kHitchMicros) ++slowSteadyFrames;
         steadyAllocs += allocs;
         if (allocs == 0) continue;
         ++allocFrames;
@@ -112,6 +120,8 @@ int main() {
     std::printf("frames                    %zu\n", frameMicros.size());
     std::printf("time per frame, mean      %.1f us (target <= 100)\n", mean);
     std::printf("time per frame, p99       %.1f us (target <= 500)\n", p99);
+    std::printf("longest steady frame      %.1f us (target < 1000)\n", longestSteadyMicros);
+    std::printf("steady frames over 1 ms   %ld of %ld (target 0)\n", slowSteadyFrames, steadyFrames);
     std::printf("allocations per frame     %.3f outside rebuilds, in %ld of %ld frames (target 0)\n",
                 steadyFrames > 0 ? static_cast<double>(steadyAllocs) / static_cast<double>(steadyFrames) : 0.0,
                 allocFrames, steadyFrames);
