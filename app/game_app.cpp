@@ -25,6 +25,7 @@
 #include "engine/platform/system_entropy.h"
 #include "engine/prefs/preference_commit_system.h"
 #include "engine/prefs/sqlite_store.h"
+#include "engine/render/render_system.h"
 #include "engine/services/simulated_services.h"
 #include "kit/core/kit_settings.h"
 
@@ -113,6 +114,8 @@ int RunGame(const Options& options) {
         Scene scene;
         const bool windowed = !options.headless;
         AddEngineSystems(scene, options.contentDir, web, services.Set(), windowed ? MakeDesktopAudio() : nullptr);
+        // Headless, nothing draws: particles keep only what gameplay reads.
+        scene.FindSystem<RenderSystem>()->SetDrawn(windowed);
         scene.AddSystem<PreferenceCommitSystem>(store);
 
         std::signal(SIGINT, RequestStop);

@@ -9,6 +9,7 @@
 // allocation outside rebuilds, start to first frame <= 100 ms, peak RSS <= 64 MB.
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +26,7 @@
 #include "core/game.h"
 #include "core/map.h"
 #include "engine/core/random.h"
+#include "engine/render/render_system.h"
 #include "tests/support/main_scene_rig.h"
 
 namespace {
@@ -44,6 +46,14 @@ void DigestPoses(const evo::SceneObject& object, std::uint64_t& hash) {
     for (const evo::SceneObject* child : object.Children()) DigestPoses(*child, hash);
 }
 
+// This thread's CPU time: unlike the wall clock, it leaves out the time the
+// thread waited for a core, which a busy shared machine adds to a few frames.
+double ThreadCpuMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 // A steady frame longer than this is a hitch a player sees.
 constexpr double kHitchMicros = 1000;
 
@@ -61,6 +71,8 @@ int main() {
     evo::GameRandom().Seed(20240605);
     const auto loadStart = Clock::now();
     evo::test::MainSceneRig rig;
+    // Headless, as `evorun --headless --autoplay` runs: nothing draws the particles.
+    rig.scene->FindSystem<evo::RenderSystem>()->SetDrawn(false);
     const double loadMs = std::chrono::duration<double, std::milli>(Clock::now() - loadStart).count();
     auto finger = std::make_unique<evo::BotFinger>();
     evo::BotFinger& held = *finger;
@@ -70,8 +82,8 @@ int main() {
 
     std::vector<double> frameMicros;
     frameMicros.reserve(kFrameLimit);
-    long steadyFrames = 0, allocFrames = 0, spawnAllocFrames = 0, slowSteadyFrames = 0;
-    double longestSteadyMicros = 0;
+    long steadyFrames = 0, allocFrames = 0, spawnAllocFrames = 0, slowSteadyFrames = 0, slowSteadyCpuFrames = 0;
+    double longestSteadyMicros = 0, longestSteadyCpuMicros = 0;
     std::uint64_t steadyAllocs = 0;
     double firstFrameMs = 0;
     std::uint64_t replayDigest = 14695981039346656037ull;
@@ -82,9 +94,11 @@ int main() {
     for (long frame = 0; frame < kFrameLimit && !bot.Done(); ++frame) {
         const std::size_t objectsBefore = rig.scene->ObjectCount();
         const std::uint64_t allocsBefore = evo::bench::AllocationCount();
+        const double cpu0 = ThreadCpuMicros();
         const auto t0 = Clock::now();
         rig.scene->Tick(evo::test::MainSceneRig::kFrame);
         const auto t1 = Clock::now();
+        const double cpuMicros = ThreadCpuMicros() - cpu0;
         const std::uint64_t allocs = evo::bench::AllocationCount() - allocsBefore;
         frameMicros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
         if (frame % kDigestEvery == 0) {
@@ -102,6 +116,8 @@ int main() {
         ++steadyFrames;
         longestSteadyMicros = std::max(longestSteadyMicros, frameMicros.back());
         if (frameMicros.back() > kHitchMicros) ++slowSteadyFrames;
+        longestSteadyCpuMicros = std::max(longestSteadyCpuMicros, cpuMicros);
+        if (cpuMicros > kHitchMicros) ++slowSteadyCpuFrames;
         steadyAllocs += allocs;
         if (allocs == 0) continue;
         ++allocFrames;
@@ -120,8 +136,10 @@ int main() {
     std::printf("frames                    %zu\n", frameMicros.size());
     std::printf("time per frame, mean      %.1f us (target <= 100)\n", mean);
     std::printf("time per frame, p99       %.1f us (target <= 500)\n", p99);
-    std::printf("longest steady frame      %.1f us (target < 1000)\n", longestSteadyMicros);
-    std::printf("steady frames over 1 ms   %ld of %ld (target 0)\n", slowSteadyFrames, steadyFrames);
+    std::printf("longest steady frame      %.1f us (target < 1000), %.1f us on the CPU\n", longestSteadyMicros,
+                longestSteadyCpuMicros);
+    std::printf("steady frames over 1 ms   %ld of %ld (target 0), %ld on the CPU\n", slowSteadyFrames, steadyFrames,
+                slowSteadyCpuFrames);
     std::printf("allocations per frame     %.3f outside rebuilds, in %ld of %ld frames (target 0)\n",
                 steadyFrames > 0 ? static_cast<double>(steadyAllocs) / static_cast<double>(steadyFrames) : 0.0,
                 allocFrames, steadyFrames);
