@@ -11,7 +11,7 @@ packages=(
   libopenal-dev libglfw3-dev libegl-dev libgles-dev libstb-dev fonts-dejavu-core
   xvfb xauth
 )
-# Extra groups, asked for by name: ./tools/setup.sh web
+# Extra groups, asked for by name: ./tools/setup.sh web bench
 web=0
 for extra in "$@"; do
   case "$extra" in
@@ -21,6 +21,8 @@ for extra in "$@"; do
       # A Node.js from elsewhere (NodeSource) ships its own npm and conflicts with Debian's.
       command -v npm >/dev/null || packages+=(npm)
       ;;
+    # The reference process of bench/startup.sh: an empty Godot 3 project.
+    bench) packages+=(godot3-server) ;;
     *) echo "setup: unknown group '$extra'" >&2; exit 2 ;;
   esac
 done
