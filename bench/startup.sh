@@ -24,6 +24,11 @@ while [ $# -gt 0 ]; do
   shift
 done
 
+if [ "$window" -eq 1 ] && [ -z "${DISPLAY:-}" ]; then
+  # Again inside one X server, which both processes share as they would a desktop.
+  exec xvfb-run -a -s "-screen 0 720x1280x24" "$0" --window --runs "$runs"
+fi
+
 evorun=build/evorun
 [ -x "$evorun" ] || { echo "startup: build evorun first (cmake --build build)" >&2; exit 1; }
 godot=godot3-server
@@ -80,10 +85,4 @@ run_all() {
   echo "ratio                $(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.2f", a / b }') (target <= $([ "$window" -eq 1 ] && echo 0.2 || echo 0.5))"
 }
 
-if [ "$window" -eq 1 ] && [ -z "${DISPLAY:-}" ]; then
-  # Both processes share one X server, as they would share a desktop.
-  export -f time_ms median run_all
-  export runs window work evorun godot
-  exec xvfb-run -a -s "-screen 0 720x1280x24" bash -c "$(declare -p evorun_cmd godot_cmd); run_all"
-fi
 run_all
