@@ -7,6 +7,9 @@
 namespace evo {
 
 namespace {
+// Room for the system types a game looks up, so a first look-up mid-level grows nothing.
+constexpr std::size_t kSystemTypesReady = 32;
+
 bool ByOrder(const Component* a, const Component* b) { return a->ExecutionOrder() < b->ExecutionOrder(); }
 
 // A stable sort by execution order that needs no buffer (std::stable_sort takes
@@ -19,6 +22,7 @@ void SortByExecutionOrder(std::vector<Component*>& components) {
 }  // namespace
 
 Scene::Scene() {
+    foundSystems_.reserve(kSystemTypesReady);
     timerRunner_ = [this](ObjectHandle owner, std::function<void()>& action) {
         const Object* where = nullptr;
         if (!owner.IsNone()) {
@@ -41,6 +45,7 @@ Scene::~Scene() {
     // Free the objects while the systems they may unregister from still exist.
     for (SceneObject* root : std::vector<SceneObject*>(roots_)) Destroy(*root);
     FlushDestroyed();
+    foundSystems_.clear();
     systems_.clear();
 }
 

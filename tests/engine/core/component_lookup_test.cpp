@@ -121,3 +121,30 @@ TEST(DocumentOrder, ParentsBeforeChildrenAndSiblingsInOrder) {
 
 }  // namespace
 }  // namespace evo
+
+namespace evo {
+namespace {
+
+struct Listener {
+    virtual ~Listener() = default;
+};
+struct Physics : SceneSystem {};
+struct Sound : SceneSystem, Listener {};
+
+TEST(FindSystem, AnswersTheFirstOfATypeAndLearnsOfSystemsAddedLater) {
+    Scene scene;
+    EXPECT_EQ(scene.FindSystem<Physics>(), nullptr);
+    EXPECT_EQ(scene.FindSystem<Listener>(), nullptr);
+    Physics& physics = scene.AddSystem<Physics>();
+    EXPECT_EQ(scene.FindSystem<Physics>(), &physics);
+    EXPECT_EQ(scene.FindSystem<Listener>(), nullptr);
+    Sound& sound = scene.AddSystem<Sound>();
+    EXPECT_EQ(scene.FindSystem<Listener>(), static_cast<Listener*>(&sound));
+    EXPECT_EQ(scene.FindSystem<Sound>(), &sound);
+    scene.AddSystem<Physics>();
+    EXPECT_EQ(scene.FindSystem<Physics>(), &physics) << "the first one added";
+    EXPECT_EQ(scene.FindSystem<SceneSystem>(), &physics);
+}
+
+}  // namespace
+}  // namespace evo
