@@ -58,7 +58,7 @@ double ThreadCpuMicros() {
 constexpr double kHitchMicros = 1000;
 
 // Frames between two samples of the replay digest (sampled outside the timing).
-constexpr long kDigestEvery = 16;
+constexpr long kDigestEvery = 60;
 
 }  // namespace
 
