@@ -147,6 +147,8 @@ void PhysicsWorld::Add(RigidBody& body) {
     body.world_ = this;
     body.kinematicSeen_ = body.isKinematic_;
     bodies_.push_back(&body);
+    // Every body may be pushed in one step: the list of pushed ones never grows mid-level.
+    MakeRoom(pushed_, bodies_.size());
     MakeRoom(body.proxies_, RigidBody::kCollidersReady);
     ++bodyVersion_;
     linksDirty_ = true;
