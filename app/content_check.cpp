@@ -1,13 +1,18 @@
 #include "app/content_check.h"
+
 #include "app/main_scene.h"
+#include "app/model_check.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -16,6 +21,7 @@
 
 #include "app/type_setup.h"
 #include "core/full_game_controller.h"
+#include "core/game_sounds.h"
 #include "core/map.h"
 #include "core/shared_types.h"
 #include "core/unlockable_heros.h"
@@ -133,6 +139,34 @@ const std::vector<AnimatorUse>& AnimatorUses() {
     return uses;
 }
 
+// A clip a script plays by name, read from one of its fields; the kit's sound
+// manager finds it in `folder` by that name, or logs "EFFECT NOT FOUND" in play.
+struct SoundUse {
+    std::string_view component;
+    std::string_view field;
+    std::string_view folder;
+    const std::string* (*name)(const SceneObject&);  // nullptr when the object has no such script
+};
+
+template <class T, std::string T::*Member>
+const std::string* ClipName(const SceneObject& object) {
+    const T* script = object.GetComponent<T>();
+    return script == nullptr ? nullptr : &(script->*Member);
+}
+
+constexpr std::string_view kEffectClips = "Sounds/Effects";
+constexpr std::string_view kMusicClips = "Sounds/Musics";
+constexpr std::array<SoundUse, 4> kSoundUses = {{
+    {"GameSounds", "music", kMusicClips, ClipName<GameSounds, &GameSounds::music>},
+    {"GameSounds", "startEffect", kEffectClips, ClipName<GameSounds, &GameSounds::startEffect>},
+    {"GameSounds", "winEffect", kEffectClips, ClipName<GameSounds, &GameSounds::winEffect>},
+    {"GameSounds", "loseEffect", kEffectClips, ClipName<GameSounds, &GameSounds::loseEffect>},
+}};
+
+// Fields that hold a size: colliders, texts, sprites, particles, lines, bodies.
+constexpr std::array<std::string_view, 8> kSizeFields = {"size",      "radius",     "height",   "fontSize",
+                                                        "startSize", "startWidth", "endWidth", "evoSizes"};
+
 // A pickup or gate script that the runner's contact finds by the tag of its collider.
 struct TaggedScript {
     std::string_view tag;
@@ -209,6 +243,7 @@ private:
             text << in.rdbuf();
             auto file = std::make_unique<LoadedFile>(LoadedFile{name, ParseJsonText(text.str(), name), {}});
             const Json& document = file->document;
+            CheckNumbers(name, path, document);
             if (document.is_object() && document.contains("objects")) {
                 LoadScene(*file);
             } else if (document.is_object() && document.contains("type")) {
@@ -221,7 +256,96 @@ private:
             if (!file->tops.empty()) files_.push_back(std::move(file));
         } catch (const ContentError& e) {
             problems_.Add(e.what());
+        } catch (const std::exception& e) {
+            // The JSON reader's own faults (a number too large to read) are still this file's.
+            problems_.At(ContentPlace{name, 0, {}, {}, {}}, std::string("unreadable: ") + e.what());
         }
+    }
+
+    // Every number of an object entry, scene or asset file: finite, within what
+    // a field holds, and no negative size. Data tables hold no fields and are skipped.
+    void CheckNumbers(const std::string& file, const std::string& path, const Json& document) {
+        if (!document.is_object()) return;
+        const auto check = [this](const ContentPlace& place, const Json& value) { CheckValueNumbers(place, value); };
+        if (document.contains("objects")) {
+            const Json& objects = document["objects"];
+            if (!objects.is_array()) return;
+            for (const Json& entry : objects) ForEachField(file, entry, entry.value("name", std::string("Object")), check);
+        } else if (document.contains("type")) {
+            const std::string type = document["type"].is_string() ? document["type"].get<std::string>() : "";
+            for (const auto& item : document.items()) {
+                if (item.key() != "type") check(ContentPlace{file, 0, {}, type, item.key()}, item.value());
+            }
+        } else if (IsObjectEntry(document)) {
+            ForEachField(file, document, document.value("name", std::string(ResourceStem(path))), check);
+        }
+    }
+
+    using FieldVisit = std::function<void(const ContentPlace&, const Json&)>;
+
+    // Calls `visit` with the place and value of every field that `entry` (the
+    // object `object` of `file`) and its children set: transforms, components
+    // and overrides of template copies.
+    static void ForEachField(const std::string& file, const Json& entry, const std::string& object,
+                             const FieldVisit& visit) {
+        if (!entry.is_object()) return;
+        const auto fields = [&](const Json& holder, const std::string& target, const std::string& type) {
+            if (!holder.is_object()) return;
+            for (const auto& item : holder.items()) {
+                if (item.key() != "type") visit(ContentPlace{file, 0, target, type, item.key()}, item.value());
+            }
+        };
+        if (const auto t = entry.find("transform"); t != entry.end()) fields(*t, object, "Transform");
+        if (const auto components = entry.find("components"); components != entry.end() && components->is_array()) {
+            for (const Json& component : *components) {
+                if (component.is_object()) fields(component, object, component.value("type", std::string()));
+            }
+        }
+        if (const auto overrides = entry.find("overrides"); overrides != entry.end() && overrides->is_array()) {
+            for (const Json& change : *overrides) {
+                if (!change.is_object()) continue;
+                const std::string below = change.value("object", std::string());
+                const std::string target = below.empty() ? object : object + "/" + below;
+                if (const auto t = change.find("transform"); t != change.end()) fields(*t, target, "Transform");
+                if (const auto set = change.find("fields"); set != change.end()) {
+                    fields(*set, target, change.value("component", std::string()));
+                }
+            }
+        }
+        if (const auto children = entry.find("children"); children != entry.end() && children->is_array()) {
+            for (const Json& child : *children) {
+                if (child.is_object()) ForEachField(file, child, object + "/" + child.value("name", std::string("Object")), visit);
+            }
+        }
+    }
+
+    // `value` of the field at `place`, nested values by their index or member name.
+    void CheckValueNumbers(const ContentPlace& place, const Json& value) {
+        if (value.is_array() || value.is_object()) {
+            std::size_t i = 0;
+            for (const auto& item : value.items()) {
+                ContentPlace inner = place;
+                inner.field += value.is_array() ? "[" + std::to_string(i) + "]" : "." + item.key();
+                CheckValueNumbers(inner, item.value());
+                ++i;
+            }
+            return;
+        }
+        if (!value.is_number()) return;
+        const double number = value.get<double>();
+        if (!std::isfinite(number)) {
+            problems_.At(place, value.dump() + " is not a finite number");
+        } else if (std::abs(number) > static_cast<double>(std::numeric_limits<float>::max())) {
+            problems_.At(place, value.dump() + " is out of range: no number field holds it");
+        } else if (number < 0 && IsSizeField(place.field)) {
+            problems_.At(place, value.dump() + " is a negative size");
+        }
+    }
+
+    // Whether the field's own name (before any index or member) names a size.
+    static bool IsSizeField(const std::string& field) {
+        const std::string_view name = std::string_view(field).substr(0, field.find_first_of("[."));
+        return std::find(kSizeFields.begin(), kSizeFields.end(), name) != kSizeFields.end();
     }
 
     static bool IsObjectEntry(const Json& document) {
@@ -284,6 +408,21 @@ private:
             }
         }
         for (const AnimatorUse& use : AnimatorUses()) CheckAnimator(file, object, path, use);
+        for (const SoundUse& use : kSoundUses) CheckSound(file, object, path, use);
+        for (const std::string& problem : ModelProblems(object)) problems_.Add(file + ": object '" + path + "', " + problem);
+    }
+
+    void CheckSound(const std::string& file, const SceneObject& object, const std::string& path, const SoundUse& use) {
+        const std::string* name = use.name(object);
+        if (name == nullptr) return;
+        const ContentPlace place{file, 0, path, std::string(use.component), std::string(use.field)};
+        const std::string clip = std::string(use.folder) + "/" + *name;
+        try {
+            if (!name->empty() && ContentFiles(root_).Find(clip)) return;
+        } catch (const ContentError&) {
+            // An unsafe name finds no clip either.
+        }
+        problems_.At(place, "no clip '" + clip + "': the game plays it by that name");
     }
 
     void CheckAnimator(const std::string& file, const SceneObject& object, const std::string& path,
@@ -313,18 +452,30 @@ private:
         }
     }
 
-    // Maps/Map0, Map1, ... as ResourcesManager loads them, each with what its set-up and arena need.
+    // Maps/Map0, Map1, ... as ResourcesManager loads them, each with what its set-up
+    // and arena need. A map that fails to load is reported with its cause and the
+    // ones after it are still checked; the numbers end at the first missing file.
     void CheckMaps() {
+        const ContentFiles files(root_);
         for (int i = 0;; ++i) {
             const std::string path = std::string(kMapPrefix) + std::to_string(i);
+            if (!files.Find(path)) {
+                mapCount_ = i;
+                break;
+            }
+            const std::string file = path + ".json";
             SceneObject* root = nullptr;
             try {
                 root = resources_.LoadTemplate(path);
-            } catch (const ContentError& e) {
-                problems_.Add(e.what());
+            } catch (const std::exception& e) {
+                // A cause in a template the map uses is named with the map; one in
+                // the map's own file was reported when the file was read.
+                const std::string cause = e.what();
+                if (cause.rfind(file, 0) == 0) problems_.Add(cause);
+                else problems_.At(ContentPlace{file, 0, {}, {}, {}}, "the map fails to load: " + cause);
+                CheckOwnReferences(files, path);
             }
-            if (root == nullptr) break;
-            const std::string file = path + ".json";
+            if (root == nullptr) continue;
             Map* map = root->GetComponent<Map>();
             if (map == nullptr) {
                 problems_.At(ContentPlace{file, 0, root->Name(), {}, "components"}, "no Map on the map template's root");
@@ -334,6 +485,92 @@ private:
             CheckMap(file, *root, *map);
         }
         ReportUnreachableMaps();
+    }
+
+    // The objects a template file's references can name: its entries and the
+    // trees of the templates they copy. A copy whose template fails to load
+    // could hold anything, so every path into it is taken as found.
+    struct ObjectTree {
+        std::string name;
+        std::vector<ObjectTree> children;
+        bool unknown = false;
+    };
+
+    ObjectTree TreeOf(const Json& entry, const std::string& name) {
+        ObjectTree tree{name, {}, false};
+        if (const auto copied = entry.find("template"); copied != entry.end() && copied->is_string()) {
+            try {
+                if (const SceneObject* copy = resources_.LoadTemplate(copied->get<std::string>())) AddBuilt(tree, *copy);
+                else tree.unknown = true;
+            } catch (const std::exception&) {
+                tree.unknown = true;
+            }
+        }
+        if (const auto children = entry.find("children"); children != entry.end() && children->is_array()) {
+            for (const Json& child : *children) {
+                if (child.is_object()) tree.children.push_back(TreeOf(child, child.value("name", std::string("Object"))));
+            }
+        }
+        return tree;
+    }
+
+    static void AddBuilt(ObjectTree& tree, const SceneObject& object) {
+        for (const SceneObject* child : object.Children()) {
+            ObjectTree below{child->Name(), {}, false};
+            AddBuilt(below, *child);
+            tree.children.push_back(std::move(below));
+        }
+    }
+
+    // Whether `path` below `root` ("" is the root) may name an object.
+    static bool Names(const ObjectTree& root, std::string_view path) {
+        const ObjectTree* at = &root;
+        while (!path.empty() && !at->unknown) {
+            const std::size_t slash = path.find('/');
+            const std::string_view part = path.substr(0, slash);
+            const auto next = std::find_if(at->children.begin(), at->children.end(),
+                                           [part](const ObjectTree& child) { return child.name == part; });
+            if (next == at->children.end()) return false;
+            at = &*next;
+            path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        }
+        return true;
+    }
+
+    // A map that failed to load hides the faults of its own references behind
+    // the first one met: its object references are checked on the file itself.
+    void CheckOwnReferences(const ContentFiles& files, const std::string& path) {
+        const std::string file = path + ".json";
+        Json document;
+        try {
+            const std::optional<ContentFile> found = files.Find(path);
+            if (!found) return;
+            document = ParseJsonText(files.Read(*found), file);
+        } catch (const std::exception&) {
+            return;  // unreadable: reported when the file was read
+        }
+        if (!IsObjectEntry(document)) return;
+        const std::string rootName = document.value("name", std::string(ResourceStem(path)));
+        const ObjectTree tree = TreeOf(document, rootName);
+        ForEachField(file, document, rootName, [&](const ContentPlace& place, const Json& value) {
+            CheckObjectReferences(place, value, tree);
+        });
+    }
+
+    void CheckObjectReferences(const ContentPlace& place, const Json& value, const ObjectTree& tree) {
+        if (value.is_array()) {
+            for (const Json& item : value) CheckObjectReferences(place, item, tree);
+            return;
+        }
+        if (!value.is_object()) return;
+        const auto object = value.find("object");
+        if (object == value.end()) {
+            for (const auto& item : value.items()) CheckObjectReferences(place, item.value(), tree);
+            return;
+        }
+        if (!object->is_string() || Names(tree, object->get<std::string>())) return;
+        problems_.At(place, "reference " + value.dump() + " to nothing: no object '" + object->get<std::string>() +
+                                "' in " + place.file);
     }
 
     void CheckMap(const std::string& file, const SceneObject& root, const Map& map) {
@@ -391,10 +628,10 @@ private:
             if (path.rfind(kMapPrefix, 0) != 0) continue;
             const std::string index = path.substr(kMapPrefix.size());
             if (index.empty() || !std::all_of(index.begin(), index.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
-            if (std::stoul(index) <= maps_.size()) continue;
+            if (std::stoul(index) < static_cast<unsigned long>(mapCount_)) continue;
             problems_.At(ContentPlace{path + ".json", 0, {}, {}, {}},
                          "never loaded: the maps are read from Map0 up to the first missing number (Map" +
-                             std::to_string(maps_.size()) + ")");
+                             std::to_string(mapCount_) + ")");
         }
     }
 
@@ -557,6 +794,8 @@ private:
     // Kept whole: the entries of `tops` point into each document.
     std::vector<std::unique_ptr<LoadedFile>> files_;
     std::vector<std::pair<std::string, const Map*>> maps_;
+    // Maps/Map0 up to the first missing number, loaded or not.
+    int mapCount_ = 0;
     std::string mainScene_;
 };
 

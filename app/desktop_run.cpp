@@ -14,7 +14,6 @@
 #include "engine/backend/glfw/glfw_window.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/log.h"
-#include "engine/services/simulated_ad_mediation.h"
 
 namespace evo {
 namespace {
@@ -111,11 +110,9 @@ int RunDesktop(Scene& scene, const DesktopOptions& options) {
         // Paused (unfocused) or minimised: no game frames, just keep the window alive.
         if (focused) scene.Tick(realDelta);
 
-        FrameOverlay overlay;
-        overlay.adPlaceholder = options.simulatedAds && options.simulatedAds->PlaceholderOnScreen();
         if (size.x > 0 && size.y > 0) {
             if (target) target->Bind();
-            const FrameStats& stats = renderer->Draw(scene, size, overlay);
+            const FrameStats& stats = renderer->Draw(scene, size);
             for (int i = 0; i < events.screenshotPresses; ++i) {
                 const std::string path = options.screenshotDirectory + "/evorun-" + std::to_string(frame) + ".png";
                 if (SaveFramebuffer(path, size)) Log::Info("screenshot " + path);

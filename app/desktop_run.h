@@ -30,7 +30,6 @@
 
 namespace evo {
 
-class SimulatedAdMediation;
 struct FrameStats;
 
 struct DesktopOptions {
@@ -48,8 +47,6 @@ struct DesktopOptions {
     std::string screenshotDirectory = ".";
     // Leaves the scene's own pointer source in place of the mouse (the autoplay bot's finger).
     bool keepPointerSource = false;
-    // The ad backend whose full-screen placeholder is drawn (none: never).
-    const SimulatedAdMediation* simulatedAds = nullptr;
     // Called after each frame is presented (or drawn offscreen), with its number from 1.
     std::function<void(long frame, const FrameStats& stats)> onFrame;
 };

@@ -12,6 +12,7 @@
 #include "app/desktop_run.h"
 #include "app/engine_systems.h"
 #include "app/main_scene.h"
+#include "app/simulated_ad_settings.h"
 #include "app/type_setup.h"
 #include "app/window_module.h"
 #include "engine/content/resources.h"
@@ -77,7 +78,7 @@ void RunHeadless(Scene& scene, const Options& options, const AutoplayBot* bot) {
     }
 }
 
-DesktopOptions DesktopRunOptions(const Options& options, const SimulatedServices& services) {
+DesktopOptions DesktopRunOptions(const Options& options) {
     DesktopOptions desktop;
     desktop.width = options.width;
     desktop.height = options.height;
@@ -85,7 +86,6 @@ DesktopOptions DesktopRunOptions(const Options& options, const SimulatedServices
     desktop.screenshot = options.screenshot;
     if (options.frames) desktop.frames = *options.frames;
     desktop.fontsDirectory = options.contentDir + "/Fonts";
-    desktop.simulatedAds = &services.ads;
     desktop.keepPointerSource = options.autoplay;
     return desktop;
 }
@@ -120,6 +120,7 @@ int RunGame(const Options& options) {
 
     CurlWebClient web(CurlWebClient::Options{});
     SimulatedServices services;
+    ApplySimulatedAdSettings(services.ads, KitSettings::Get());
     int exitCode = 0;
     {
         Scene scene;
@@ -135,7 +136,7 @@ int RunGame(const Options& options) {
         AutoplayBot* bot = options.autoplay ? &AddBot(scene, options) : nullptr;
         Resources::Of(scene).LoadScene(kMainScenePath);
         if (windowed) {
-            exitCode = window->runDesktop(scene, DesktopRunOptions(options, services));
+            exitCode = window->runDesktop(scene, DesktopRunOptions(options));
             if (exitCode != kDesktopOk) std::fprintf(stderr, "%s\n", std::string(window->exitText(exitCode)).c_str());
         } else {
             RunHeadless(scene, options, bot);

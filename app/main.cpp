@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
         std::fputs(evo::UsageText(), stdout);
         return 0;
     }
+    evo::Log::SetVerbose(options.verbose);
     try {
         if (options.checkContent) return evo::CheckContent(options.contentDir, std::cout) > 0 ? 1 : 0;
         return evo::RunGame(options);

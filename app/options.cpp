@@ -45,6 +45,7 @@ const char* UsageText() {
            "  --skill good|poor     with --autoplay: how well the bot plays\n"
            "  --realtime            headless: pace frames at 60 per second (default: as fast as possible)\n"
            "  --check-content       check every content file and reference, then quit\n"
+           "  --verbose             show the trace lines on the terminal too (the log file keeps them)\n"
            "  --set NAME=VALUE      override a setting (also EVORUN_NAME in the environment)\n";
 }
 
@@ -73,6 +74,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
             else throw std::invalid_argument("--skill is good or poor, not '" + s + "'");
         } else if (a == "--realtime") o.realtime = true;
         else if (a == "--check-content") o.checkContent = true;
+        else if (a == "--verbose") o.verbose = true;
         else if (a == "--web") o.web = true;
         else if (a == "--set") {
             const std::string& s = value();

@@ -25,6 +25,7 @@ struct Options {
     BotSkill skill = BotSkill::Good;
     bool realtime = false;               // headless: pace frames in real time
     bool checkContent = false;
+    bool verbose = false;                // trace lines on the terminal too
     bool web = false;
     std::vector<std::pair<std::string, std::string>> settings;  // --set NAME=VALUE
     bool help = false;

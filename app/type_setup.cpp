@@ -11,6 +11,7 @@
 #include "engine/content/asset_types.h"
 #include "engine/content/instantiate.h"
 #include "engine/physics/physics_types.h"
+#include "engine/render/glb_reader.h"
 #include "engine/render/material.h"
 #include "engine/render/primitive_meshes.h"
 #include "engine/render/render_types.h"
@@ -32,6 +33,9 @@ void RegisterAssetTypes() {
     assets.RegisterFileLoader("wav", [](const std::string& file, std::string_view bytes) -> std::unique_ptr<Asset> {
         const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
         return AudioClip::FromWav(file, data);
+    });
+    assets.RegisterFileLoader("glb", [](const std::string& file, std::string_view bytes) -> std::unique_ptr<Asset> {
+        return ReadGlb(file, bytes);
     });
     assets.RegisterBuiltIn("Primitives/", [](std::string_view path) -> Asset* { return FindPrimitiveMesh(path); });
 }

@@ -9,6 +9,8 @@ foreach(library glm nlohmann stb)
   endif()
   file(CREATE_LINK /usr/include/${library} ${EVO_WEB_INCLUDE_DIR}/${library} SYMBOLIC)
 endforeach()
+# The glTF parser is one header beside the others.
+file(CREATE_LINK /usr/include/tiny_gltf.h ${EVO_WEB_INCLUDE_DIR}/tiny_gltf.h SYMBOLIC)
 foreach(target glm::glm nlohmann_json::nlohmann_json)
   add_library(${target} INTERFACE IMPORTED)
   set_target_properties(${target} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${EVO_WEB_INCLUDE_DIR})

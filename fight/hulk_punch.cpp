@@ -70,6 +70,8 @@ void HulkPunch::LaunchPunch() {
     InvokeCallback(kChargingAfterLaunch, [this] { isCharging_ = false; });
 }
 
+void HulkPunch::OnDisable() { isCharging_ = false; }
+
 void HulkPunch::Reflect(Reflector& r) {
     PunchBehaviour::Reflect(r);
     r.Field("animator", animator);

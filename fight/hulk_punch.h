@@ -42,6 +42,9 @@ public:
 
     // Editor values.
     void Reflect(Reflector& r) override;
+    // Hiding the body cancels the timer that ends the charge after a launch,
+    // so the charge ends here: the next fight's first tap starts it again.
+    void OnDisable() override;
 
 private:
     // The speed of both effects.

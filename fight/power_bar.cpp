@@ -48,13 +48,21 @@ void PowerBar::OnFrame() {
     // Both steps need a bar that takes taps; outside the fight nothing is read.
     if (!canTap) return;
     Image& fill = Required(ifill, "ifill");
+    // The launch test comes first: a tap that filled the bar since the last
+    // frame launches even when its finger lifted in the same poll.
+    if (fill.FillAmount() == 1) {
+        Launch();
+        return;
+    }
     if (canDrop && fill.FillAmount() != 0 && Owner().ActiveInHierarchy()) {
         // The move hears the whole drain even when the bar stops at 0.
         const float drained = GetScene().Clock().DeltaTime() * dropSpeed;
         fill.SetFillAmount(fill.FillAmount() - drained);
         HeroMove().DropPunchCharge(drained);
     }
-    if (fill.FillAmount() != 1) return;
+}
+
+void PowerBar::Launch() {
     canTap = false;
     HeroMove().LaunchPunch();
     if (CurrentHero().heroType == HeroType::HeroFlash) {

@@ -3,8 +3,8 @@
 // while no finger is down, and a full bar launches the hero's finishing move.
 //
 // The value lives only in the image's fill amount, which stays within 0..1, so
-// full means exactly 1. Each frame drains before it tests for full: a tap that
-// filled the bar is drained back below 1 if its finger lifted before the frame.
+// full means exactly 1. Each frame tests for full before it drains, so a bar
+// that a tap filled launches however soon the finger lifted.
 
 #include "core/qz_behaviour.h"
 
@@ -40,10 +40,12 @@ public:
 
     // Editor values.
     void Reflect(Reflector& r) override;
-    // Drain, then the launch test.
+    // The launch test, then the drain.
     void OnFrame() override;
 
 private:
+    // The bar is full: no more taps, the move launched, the boss knocked away.
+    void Launch();
     // The current hero's finishing move.
     static PunchBehaviour& HeroMove();
 };

@@ -3,6 +3,7 @@
 #include "core/execution_order.h"
 #include "engine/content/asset_types.h"
 #include "engine/core/type_registry.h"
+#include "kit/ads/ad_view.h"
 #include "kit/ads/ads_manager.h"
 #include "kit/attribution/kit_services_types.h"
 #include "kit/core/qz_config.h"
@@ -23,6 +24,7 @@ void RegisterKitTypes() {
     constexpr int kManager = execution_order::kKitManager;
     types.Register<QZDataManager>(kManager);
     types.Register<AdsManager>(kManager);
+    types.Register<AdView>(kManager);
     types.Register<NoInternetManager>(kManager);
     types.Register<PushNotificationManager>(kManager);
     types.Register<SettingManager>(kManager);

@@ -8,7 +8,10 @@
 
 namespace evo {
 
-void AMenu::Display() { Owner().SetActive(true); }
+void AMenu::Display() {
+    steppedOn_ = false;
+    Owner().SetActive(true);
+}
 
 void AMenu::Hide() { Owner().SetActive(false); }
 
@@ -18,8 +21,20 @@ void AMenu::OnClick(const Ref<Button>& button, const char* field, std::function<
     Required(button, field).OnClick().AddListener(std::move(handler), this);
 }
 
+bool AMenu::TakeStep() {
+    if (steppedOn_) return false;
+    steppedOn_ = true;
+    return true;
+}
+
+void AMenu::OnClickMovingOn(const Ref<Button>& button, const char* field, std::function<void()> handler) {
+    OnClick(button, field, [this, handler = std::move(handler)] {
+        if (TakeStep()) handler();
+    });
+}
+
 void AMenu::OnClickInterstitialThen(const Ref<Button>& button, const char* field, States next) {
-    OnClick(button, field, [next] {
+    OnClickMovingOn(button, field, [next] {
         // The state changes only in the completion: at once without an ad, after it closes otherwise.
         Ads().ShowInterstitial([next] { Required(GAME, "GAME").SetState(next); }, -1, false);
     });

@@ -6,6 +6,7 @@
 #include "engine/ui/text_label.h"
 #include "menus/heroes_menu.h"
 #include "menus/menu_home.h"
+#include "menus/translated.h"
 #include "progression/data_manager.h"
 
 namespace evo {
@@ -18,7 +19,7 @@ void HeroSlot::CheckHeroState() {
 void HeroSlot::SetOwned() {
     const HeroesMenu& style = Required(Required(Required(GAME, "GAME").menuHome, "GAME.menuHome").heroesMenu,
                                        "GAME.menuHome.heroesMenu");
-    Required(tState, "tState").SetText("Owned");
+    Required(tState, "tState").SetText(Translated("Owned"));
     Required(iLayout, "iLayout").SetSprite(style.layoutGreenSprite);
     Required(iBackGlow, "iBackGlow").SetColor(style.greenBackGlow);
     Required(iGlow, "iGlow").SetColor(style.greenGlow);

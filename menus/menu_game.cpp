@@ -19,6 +19,9 @@ namespace evo {
 
 namespace {
 
+// How long the power bar takes to shrink away once the boss is knocked out.
+constexpr float kPowerBarLeaves = 0.35f;
+
 // The background's colour to `to` in `duration` seconds; killed with the image.
 Tween TweenColor(TweenEngine& tweens, Image& image, const Color& to, float duration) {
     return tweens.To<Color>(image, [&image] { return image.GetColor(); },
@@ -31,7 +34,11 @@ void MenuGame::Display() {
     AMenu::Display();
     Required(tapText, "tapText").Owner().SetActive(false);
     Required(Required(powerBar, "powerBar").ifill, "powerBar.ifill").SetFillAmount(0);
-    Required(powerBarGm, "powerBarGm").SetActive(false);
+    SceneObject& bar = Required(powerBarGm, "powerBarGm");
+    bar.SetActive(false);
+    // The bar shrinks away with the knocked-out boss; the next fight shows it whole.
+    Tweens(GetScene()).Kill(bar.GetTransform());
+    bar.GetTransform().SetLocalScale(Vec3(1));
     ResetBossNotif();
 }
 
@@ -66,6 +73,7 @@ void MenuGame::ResetBossNotif() {
 void MenuGame::SetUpAndShowNotif() {
     Map& map = Required(Required(GAME, "GAME").map, "GAME.map");
     Required(notifIcon, "notifIcon").SetSprite(Required(map.enemy, "GAME.map.enemy").icon);
+    Tweens(GetScene()).Scale(Required(powerBarGm, "powerBarGm").GetTransform(), 0, kPowerBarLeaves).SetEase(Ease::InBack);
     Tweens(GetScene())
         .Move(Required(bossKillNotification, "bossKillNotification"), Required(onScreenpos, "onScreenpos").Position(), 1)
         .SetEase(Ease::OutBack)

@@ -6,6 +6,7 @@
 #include "menus/hero_slot.h"
 #include "menus/heroes_menu.h"
 #include "menus/level_badge_label.h"
+#include "menus/level_complete_reveal.h"
 #include "menus/menu_game.h"
 #include "menus/menu_home.h"
 #include "menus/menu_lose.h"
@@ -27,6 +28,7 @@ void RegisterMenusTypes() {
     types.Register<BossesMenu>(execution_order::kDefault);
     types.Register<Slot>(execution_order::kDefault);
     types.Register<LevelBadgeLabel>(execution_order::kDefault);
+    types.Register<LevelCompleteReveal>(execution_order::kDefault);
     types.Register<SideMenu>(execution_order::kDefault);
     types.Register<Shortcut>(execution_order::kDefault);
 }

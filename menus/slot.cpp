@@ -3,9 +3,11 @@
 #include "core/game.h"
 #include "core/required.h"
 #include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text_label.h"
 #include "menus/bosses_menu.h"
 #include "menus/menu_home.h"
+#include "menus/translated.h"
 #include "progression/data_manager.h"
 
 namespace evo {
@@ -17,10 +19,11 @@ void Slot::ChechBossState() {
 void Slot::SetDefeated() {
     const BossesMenu& style = Required(Required(Required(GAME, "GAME").menuHome, "GAME.menuHome").bossesMenu,
                                        "GAME.menuHome.bossesMenu");
-    Required(tState, "tState").SetText("Defeated");
+    Required(tState, "tState").SetText(Translated("Defeated"));
     Required(iLayout, "iLayout").SetSprite(style.layoutRedSprite);
     Required(iBackGlow, "iBackGlow").SetColor(style.redBackGlow);
     Required(iGlow, "iGlow").SetColor(style.redGlow);
+    Required(iPortrait, "iPortrait").SetSprite(portrait);
     bossKilled = true;
 }
 
@@ -31,6 +34,8 @@ void Slot::Reflect(Reflector& r) {
     r.Field("iLayout", iLayout);
     r.Field("iBackGlow", iBackGlow);
     r.Field("iGlow", iGlow);
+    r.Field("iPortrait", iPortrait);
+    r.Field("portrait", portrait);
     r.Field("bossKilled", bossKilled);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Slot: one boss on the bosses screen. It only ever moves from its authored
-// look to the defeated look, matching the stored data (bosses stay beaten).
+// look (the boss's silhouette) to the defeated look (its portrait), matching
+// the stored data (bosses stay beaten).
 
 #include <string>
 
@@ -9,6 +10,7 @@
 namespace evo {
 
 class Image;
+class Sprite;
 class TextLabel;
 
 class Slot : public QZBehaviour {
@@ -23,6 +25,9 @@ public:
     Ref<Image> iLayout;
     Ref<Image> iBackGlow;
     Ref<Image> iGlow;
+    // The boss's picture: its silhouette until beaten, then `portrait`.
+    Ref<Image> iPortrait;
+    Ref<Sprite> portrait;
     // Set once the slot has been shown as beaten.
     bool bossKilled = false;
 

@@ -84,18 +84,33 @@ void BMReward::OnClickBonus() {
 void BMReward::Reflect(Reflector& r) {
     BonusMenu::Reflect(r);
     r.Field("persistence", persistence);
+    r.Field("noAdReady", noAdReady);
 }
 
 void BMReward::OnOffer(BonusButton& button) {
+    // One offer's ad at a time; the panel's buttons act again once it has closed.
+    if (!TakeStep()) return;
     // Either may be gone by the time the ad closes.
-    Ads().ShowRewarded([self = Ref<BMReward>(this), offer = Ref<BonusButton>(&button)](bool rewarded) {
+    const bool shown = Ads().ShowRewarded([self = Ref<BMReward>(this), offer = Ref<BonusButton>(&button)](bool rewarded) {
         BMReward* menu = self.Get();
+        if (menu == nullptr) return;
+        menu->AllowAnotherStep();
         BonusButton* b = offer.Get();
-        if (!rewarded || menu == nullptr || b == nullptr) return;
+        if (!rewarded || b == nullptr) return;
         b->UnlockBonus(menu->persistence);
         ImageOf(b->bActivate, "bActivate").SetColor({0, 1, 0, 1});
         menu->OnClickBonus();
     });
+    if (!shown) ShowNoAdReady();
+}
+
+void BMReward::ShowNoAdReady() {
+    if (!noAdReady) return;
+    noAdReady->SetActive(true);
+    // Real time: the note goes even if game time stands still.
+    InvokeCallback(kNoAdReadySeconds, [note = noAdReady] {
+        if (note) note->SetActive(false);
+    }, true);
 }
 
 SceneObject& BMReward::PlayButton() {

@@ -22,6 +22,10 @@ public:
 
     // Runs an unlocked booster stays on (-1: for good).
     int persistence = 2;
+    // The note shown for a moment when an offer is pressed while no video is ready.
+    Ref<SceneObject> noAdReady;
+    // Real seconds that note stays up.
+    static constexpr float kNoAdReadySeconds = 2;
 
     // Hides the play button, shows the decline button, builds the offers; closes
     // again at level 1 or while a booster is on.
@@ -39,6 +43,8 @@ public:
 private:
     // The offer of `button`: a rewarded ad, and the unlock when it pays out.
     void OnOffer(BonusButton& button);
+    // Shows the no-video note for a moment.
+    void ShowNoAdReady();
     // The home menu's play button.
     static SceneObject& PlayButton();
     // The image of the decline button.

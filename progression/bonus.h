@@ -17,7 +17,7 @@ class Bonus : public QZBehaviour {
     EVO_TYPE(Bonus)
 
 public:
-    // The booster's identity, also its name on the offer button.
+    // The booster's identity, also the key of its name on the offer button in the language tables.
     std::string key;
     // Its icon on the offer button.
     Ref<Sprite> sprite;

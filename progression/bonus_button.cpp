@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "kit/i18n/i18n_element.h"
 #include "progression/bonus.h"
 #include "progression/bonus_module.h"
 
@@ -16,7 +17,11 @@ void BonusButton::Setup(Ref<Bonus> bonus) {
 
 void BonusButton::SetupUI() {
     Bonus& bonus = Data();
-    Required(tName, "tName").SetText(bonus.key);
+    Text& name = Required(tName, "tName");
+    // A name text that follows the language follows it with the booster's own
+    // name, not with the template's placeholder.
+    if (I18nElement* localised = name.Owner().GetComponent<I18nElement>()) localised->SetKey(bonus.key);
+    else name.SetText(bonus.key);
     Required(iIcon, "iIcon").SetSprite(bonus.sprite);
 }
 

@@ -14,10 +14,16 @@ namespace evo {
 
 void BonusMenu::Display() {
     AMenu::Display();
+    // Buttons of an earlier showing that no Hide cleared (a run started from the
+    // panel) would stay beside the fresh ones.
+    CleanOldBonuses();
     SetupUI();
     std::vector<BonusButton*> found;
     Required(_content, "_content").Owner().GetComponentsInChildren<BonusButton>(found, false);
-    bonusBtn_.assign(found.begin(), found.end());
+    bonusBtn_.clear();
+    for (BonusButton* button : found) {
+        if (!button->Owner().IsDestroyPending()) bonusBtn_.push_back(button);
+    }
 }
 
 void BonusMenu::Hide() {
@@ -26,7 +32,7 @@ void BonusMenu::Hide() {
 }
 
 void BonusMenu::OnFirstFrame() {
-    OnClick(bNoThanks, "bNoThanks", [this] {
+    OnClickMovingOn(bNoThanks, "bNoThanks", [this] {
         // The panel may be gone by the time the ad closes.
         Ads().ShowInterstitial(
             [self = Ref<BonusMenu>(this)] {

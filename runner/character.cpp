@@ -101,6 +101,7 @@ void Character::Init() {
     RigidBody& body = Required(rbCharacter_, "the runner's rigid body");
     characterLevel = 1;
     canBounceScale_ = true;
+    levelEnding_ = false;
     levelPalier = 0;
     body.SetKinematic(false);
     Required(ListEntry(allHeros, kIronManIndex, "allHeros"), "allHeros").GetTransform().SetLocalPosition({0, 0, 0});
@@ -153,11 +154,13 @@ void Character::BlinkDamage(const Color& blinkColor) {
 void Character::Tripping(float time) {
     BlinkDamage({1, 0, 0, 1});
     AddLevel(-1, "-1");
-    const float saved = characterSpeed;
     characterSpeed = characterSpeed * 0.5f;
     if (Hero* hero = currentHero.Get()) Required(hero->animator, "currentHero.animator").Tripping();
-    // The restore writes the saved speed back; it does not undo the halving.
-    InvokeCallback(time, [this, saved] { characterSpeed = saved; }, false);
+    // The speed comes back once the latest trip is over, and it is the speed of
+    // the stage the runner is in then: a trip in the window of another, or a
+    // stage change inside it, must not leave the runner slow.
+    CancelInvoke(tripRestore_);
+    tripRestore_ = InvokeCallback(time, [this] { characterSpeed = stageSpeed_; }, false);
 }
 
 void Character::CheckGround() {
@@ -192,12 +195,17 @@ void Character::SetPlayerCharacterParams(Ref<Hero> hero, float speed, float size
     }
     Hero& shown = Required(currentHero, "currentHero");
     shown.Owner().SetActive(true);
-    characterSpeed = speed;
+    RunAtStageSpeed(speed);
     shown.GetTransform().SetLocalScale({size, size, size});
     animator = newAnimator;
 }
 
 void Character::SetCurrentScale(float scale) { currentSize = scale; }
+
+void Character::RunAtStageSpeed(float speed) {
+    stageSpeed_ = speed;
+    characterSpeed = speed;
+}
 
 void Character::Game_onStateChanged(States state) {
     if (state == States::Playing) {
@@ -288,7 +296,7 @@ void Character::InstaEvolve() { AddLevel(10, "+10"); }
 void Character::EvolveToBubble() {
     BubbleCharacter& bubble = Required(bubbleCharacter, "bubbleCharacter");
     Required(currentHero, "currentHero").Owner().SetActive(false);
-    characterSpeed = bubble.speed;
+    RunAtStageSpeed(bubble.speed);
     animator = bubble.animator;
     const float s = bubbleCharacterScale;
     bubble.GetTransform().SetLocalScale({s, s, s});
@@ -334,7 +342,7 @@ void Character::SetUpStartingGhost(HeroType ht) {
     ghost.Owner().SetActive(true);
     currentHero = &ghost;
     animator = ghost.animator;
-    characterSpeed = ghost.evospeeds.x;
+    RunAtStageSpeed(ghost.evospeeds.x);
     SkinnedMeshRenderer* mesh = ghost.Owner().GetComponentInChildren<SkinnedMeshRenderer>(true);
     if (mesh == nullptr) throw ContentError("allHeros[0] (" + ghost.Owner().Path() + ") has no skinned mesh renderer");
     mesh->SetSharedMaterial(GetStartingGhostMaterial(ht));
@@ -389,8 +397,13 @@ void Character::OnTriggerEnter(Collider& other) {
         Required(Required(game.map, "GAME.map").fightBox, "GAME.map.fightBox").SetUpFigthScene();
     } else if (source.CompareTag("Portal")) {
         Portal& portal = Required(Ref<Portal>(source.GetComponent<Portal>()), "Portal");
-        if (portal.isLevelPortal) portal.ExecuteAction();
-        else Required(game.fullGameController, "GAME.fullGameController").PlayTrasition(portal.heroType);
+        if (portal.isLevelPortal) {
+            portal.ExecuteAction();
+        } else if (!levelEnding_) {
+            // The first end portal ends the level; touching the other one too starts nothing more.
+            levelEnding_ = true;
+            Required(game.fullGameController, "GAME.fullGameController").PlayTrasition(portal.heroType);
+        }
     } else if (source.CompareTag("Death")) {
         Die();
     }

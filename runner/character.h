@@ -154,9 +154,16 @@ private:
     void Die();
     // Plays the effect `prefix` + hero kind + mode.
     void PlayRunnerVfx(const char* prefix);
+    // The body of a new stage sets the speed a trip comes back to.
+    void RunAtStageSpeed(float speed);
 
     Ref<RigidBody> rbCharacter_;
     bool canBounceScale_ = true;
+    // An end portal has started the end of this run's level.
+    bool levelEnding_ = false;
+    // The current stage's speed, and the pending end of the latest trip.
+    float stageSpeed_ = 0;
+    TimerHandle tripRestore_;
     std::array<Collider*, kMagnetCapacity> magnetizedBonuses_{};
     Ref<Game> listenedGame_;
     ListenerId stateListener_ = 0;

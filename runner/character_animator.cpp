@@ -53,9 +53,9 @@ void CharacterAnimator::StopAnim() { Required(characterAnimator, "characterAnima
 void CharacterAnimator::StartAnim() { Required(characterAnimator, "characterAnimator").SetEnabled(true); }
 
 void CharacterAnimator::RotateSurfer(float rotation, float time) {
-    // The lean is not drawn: the hook stays for the turn's calls.
-    (void)rotation;
+    // The body's clips lean into the turn; the turn's own timer sets it back to 0.
     (void)time;
+    Required(characterAnimator, "characterAnimator").SetFloat("Lean", rotation);
 }
 
 void CharacterAnimator::SetSpeed(float speed) { Required(characterAnimator, "characterAnimator").SetSpeed(speed); }

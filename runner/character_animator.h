@@ -46,7 +46,7 @@ public:
     void StopAnim();
     // Enables the controller.
     void StartAnim();
-    // Lean hook of a turn; it has no effect.
+    // Leans the body into a turn: `rotation` is the side, -1 left to 1 right, 0 upright ("Lean").
     void RotateSurfer(float rotation, float time);
     // Playback speed of the controller.
     void SetSpeed(float speed);

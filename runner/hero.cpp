@@ -3,6 +3,8 @@
 #include "core/required.h"
 #include "engine/anim/animator.h"
 #include "fight/punch_behaviour.h"
+#include "runner/list_entry.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "runner/bubble_character.h"
 #include "runner/character.h"
 #include "runner/character_animator.h"
@@ -20,6 +22,11 @@ void Hero::Reflect(Reflector& r) {
     r.Field("evoAnimatorSpeeds", evoAnimatorSpeeds);
     r.Field("evoSizes", evoSizes);
     r.Field("levelHolderPos", levelHolderPos);
+    r.Field("bodyRenderer", bodyRenderer);
+    r.Field("startModel", startModel);
+    r.Field("startPart", startPart);
+    r.Field("evoModel", evoModel);
+    r.Field("evoParts", evoParts);
 }
 
 void Hero::FirstEvolve() { Evolve(0); }
@@ -35,14 +42,23 @@ void Hero::Evolve(int c) {
     CharacterAnimator& body = Required(animator, "animator");
     body.RunAnim();
     body.SetSpeed(evoAnimatorSpeeds[c]);
+    if (bodyRenderer != nullptr) ShowModel(evoModel, ListEntry(evoParts, static_cast<std::size_t>(c), "evoParts"));
     Required(runner.levelHolder, "levelHolder").target = levelHolderPos;
 }
 
 void Hero::Reset() {
     const float x = evoSizes.x;
     GetTransform().SetLocalScale({x, x, x});
+    ShowModel(startModel, startPart);
     Owner().SetActive(false);
     if (PunchBehaviour* punch = punchBehaviour.Get()) punch->Reset();
+}
+
+void Hero::ShowModel(Ref<Model> model, const std::string& part) {
+    SkinnedMeshRenderer* renderer = bodyRenderer.Get();
+    if (!renderer || model == nullptr) return;
+    renderer->SetModel(model);
+    renderer->SetPart(part);
 }
 
 void Hero::SetPropsActive(const std::vector<Ref<SceneObject>>& props, bool active) {

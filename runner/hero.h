@@ -3,6 +3,7 @@
 // evolution steps make stages 2, 3 and 4; the runner calls them and Reset
 // through this base, so each hero kind's own version runs.
 
+#include <string>
 #include <vector>
 
 #include "core/qz_behaviour.h"
@@ -12,6 +13,8 @@
 namespace evo {
 
 class CharacterAnimator;
+class Model;
+class SkinnedMeshRenderer;
 class PunchBehaviour;
 
 class Hero : public QZBehaviour {
@@ -32,6 +35,14 @@ public:
     Vec3 evoSizes{1, 1, 1};
     // Where the level badge sits on this body.
     Ref<Transform> levelHolderPos;
+    // The body's skinned model, when it has one: the run starts with `startModel`
+    // (the ghost's critter, or the first form) and stages 2, 3, 4 show the parts
+    // `evoParts` of `evoModel`. Without a body these are not used.
+    Ref<SkinnedMeshRenderer> bodyRenderer;
+    Ref<Model> startModel;
+    std::string startPart;
+    Ref<Model> evoModel;
+    std::vector<std::string> evoParts;
 
     // Stage 2: this body shown at its first speed and size.
     virtual void FirstEvolve();
@@ -48,6 +59,8 @@ public:
 protected:
     // The evolution step with the component `c` (0, 1, 2) of the stage vectors.
     void Evolve(int c);
+    // Puts `part` of `model` on the body (nothing without a body or a model).
+    void ShowModel(Ref<Model> model, const std::string& part);
     // Shows or hides every object of `props`.
     static void SetPropsActive(const std::vector<Ref<SceneObject>>& props, bool active);
 };

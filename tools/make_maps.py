@@ -34,6 +34,18 @@ BOSSES = os.path.join(ROOT, "content", "Bosses")
 
 LANE_X = {"L": -2.5, "R": 2.5}
 HALF_WIDTH = 5.0
+# Decor beside the track: where the first island is, how far apart they are along the track, how far out
+# from its edge, the props in turn, and the height of the sea they stand in.
+DECOR_START = 12
+DECOR_STEP = 18
+DECOR_OFFSET = 3.5
+DECOR_PROPS = ["Tree", "Bush", "Rock", "Tree", "Flower", "Bush"]
+SEA_Y = -0.6
+DECOR_SCALE = 1.6
+# The painted lane lines: width, how far in from a ground edge, and how thick (just over the ground).
+LINE_WIDTH = 0.16
+LINE_INSET = 0.35
+LINE_HEIGHT = 0.02
 # Width of a lane's gate: 1 from the middle on each side, so the gap between
 # the two gates of a row (2) is twice the runner's width: a player can keep
 # clear of both, and never takes both.
@@ -324,9 +336,34 @@ class Builder:
             both = len(piece["lanes"]) == 2
             x = 0.0 if both else LANE_X[piece["lanes"][0]]
             width = 2 * HALF_WIDTH if both else HALF_WIDTH
-            entries.append(box(self.name("Ground"), self.spec["ground"], x, piece["y"] - 0.5,
-                               (piece["z0"] + piece["z1"]) / 2, width, 1, piece["z1"] - piece["z0"]))
+            mid, length = (piece["z0"] + piece["z1"]) / 2, piece["z1"] - piece["z0"]
+            entries.append(box(self.name("Ground"), self.spec["ground"], x, piece["y"] - 0.5, mid, width, 1, length))
+            entries += self.lane_lines(piece, x, width, mid, length)
         return entries
+
+    def decor(self, length):
+        """Small grassy islands in the water beside the track, left and right in turn, each with a prop of the
+        decor model on it; nothing to touch."""
+        entries = []
+        for i, z in enumerate(range(DECOR_START, int(length), DECOR_STEP)):
+            x = (HALF_WIDTH + DECOR_OFFSET) * (1 if i % 2 else -1)
+            island = box(self.name("Island"), None, x, SEA_Y, z, 3.2, 0.2, 3.2, solid=None)
+            island["components"] = [{"type": "MeshRenderer", "mesh": "Primitives/Cylinder",
+                                     "materials": ["Track/Materials/GroundGrass"]}]
+            prop = DECOR_PROPS[i % len(DECOR_PROPS)]
+            place = dict(pos(x, SEA_Y + 0.2, z), scale=[DECOR_SCALE] * 3)
+            entries += [island, {"name": self.name(prop), "transform": place,
+                                 "components": [{"type": "MeshRenderer", "model": "Models/World/Decor", "part": prop,
+                                                 "materials": ["Track/Materials/Prop"]}]}]
+        return entries
+
+    def lane_lines(self, piece, x, width, mid, length):
+        """Painted lines on a ground piece: along both edges, and between the lanes where it has both."""
+        lines = [x - width / 2 + LINE_INSET, x + width / 2 - LINE_INSET]
+        if len(piece["lanes"]) == 2:
+            lines.append(0.0)
+        return [box(self.name("LaneLine"), "Track/Materials/LaneLine", lx, piece["y"] + LINE_HEIGHT / 2, mid,
+                    LINE_WIDTH, LINE_HEIGHT, length, solid=None) for lx in lines]
 
     def row_positions(self):
         """Where each row starts, and where the arena stands after the last one."""
@@ -354,21 +391,26 @@ class Builder:
         track_length = fight + 10
         rails = [box(self.name("Rail"), "Track/Materials/Platform", side * (HALF_WIDTH + 0.2), 0.2,
                      track_length / 2 - 5, 0.4, 1, track_length + 10) for side in (-1, 1)]
+        decor = self.decor(track_length)
         # A fall off the track or into the water ends the run instead of going on for ever.
         below = box("Abyss", None, 0, -10, track_length / 2, 60, 1, track_length + 80, solid=False, tag="Death")
         children = [
             {"name": "Start", "transform": pos(0, 0.5, 0)},
             {"name": "Track", "children": ground + rails + [{"name": "Pickups", "children": self.pickups}]
              + self.track + [below]},
+            {"name": "Decor", "children": decor},
             {"template": "Track/FightBox", "name": "FightBox", "transform": pos(0, base, fight)},
             {"template": "Track/WallsPlatform", "name": "WallsPlatform", "transform": pos(0, base, fight + 18)},
             {"name": "WallsDown", "transform": pos(0, base - 6, fight + 18)},
             {"template": "Track/EndPortals", "name": "EndPortals", "transform": pos(0, base - 6, fight + 20)},
             {"name": "PortalsUp", "transform": pos(0, base, fight + 20)},
-            {"name": "FightView", "transform": {"position": [8, round(base + 5, 3), fight + 4],
-                                                "rotation": [15, 270, 0]}},
+            # Behind the hero's right shoulder, far enough back that the hero (at fight + 4) and the boss
+            # (at fight + 8) both stay in the narrow portrait view, the boss's strike facing the camera.
+            {"name": "FightView", "transform": {"position": [10, round(base + 5, 3), fight],
+                                                "rotation": [17, 299, 0]}},
         ]
-        dark = [{"object": "Track/" + g["name"], "component": "MeshRenderer"} for g in ground] if spec["dark"] else []
+        dark = [{"object": "Track/" + g["name"], "component": "MeshRenderer"} for g in ground
+                if g["name"].startswith("Ground")] if spec["dark"] else []
         map_component = {
             "type": "Map", "waterType": spec.get("water", "BlueWater"), "difficulty": spec["difficulty"],
             "tags": spec["tags"],

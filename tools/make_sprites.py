@@ -2,6 +2,7 @@
 """Draws the game's pictures into one atlas texture, content/Sprites/Atlas.png,
 and writes a sprite asset for every cell: the eight hero logos
 (Track/Sprites/Hero*), the twenty boss portraits (Sprites/Bosses/Boss1..20)
+and their silhouettes for the bosses not beaten yet (Sprites/Bosses/Shadow1..20),
 and the icons of the menus, boosters and settings (Sprites/Icons/*).
 All art is drawn here from simple shapes. The output is committed; run again
 only to change the pictures."""
@@ -180,16 +181,18 @@ def boss_head(index):
     return ellipse(0.5, 0.52, 0.36, 0.26)
 
 
-def boss_crown(c, index, colour):
-    """What grows on the head: nothing, horns, an antenna or spikes."""
+def boss_crown(c, index, colour, shadow=None):
+    """What grows on the head: nothing, horns, an antenna or spikes; all in
+    `shadow` when given (a silhouette)."""
     kind = (index // 5) % 4
-    dark = mix(colour, INK, 0.45)
+    dark = shadow or mix(colour, INK, 0.45)
     if kind == 1:
         for side in (-1, 1):
-            c.fill(polygon([(0.5 + side * 0.12, 0.3), (0.5 + side * 0.3, 0.08), (0.5 + side * 0.24, 0.34)]), "#F2E6C8")
+            c.fill(polygon([(0.5 + side * 0.12, 0.3), (0.5 + side * 0.3, 0.08), (0.5 + side * 0.24, 0.34)]),
+                   shadow or "#F2E6C8")
     elif kind == 2:
         c.fill(capsule(0.5, 0.3, 0.5, 0.1, 0.035), dark)
-        c.fill(circle(0.5, 0.1, 0.05), "#FF3B30")
+        c.fill(circle(0.5, 0.1, 0.05), shadow or "#FF3B30")
     elif kind == 3:
         for x in (0.34, 0.5, 0.66):
             c.fill(polygon([(x - 0.07, 0.3), (x, 0.08), (x + 0.07, 0.3)]), dark)
@@ -230,22 +233,44 @@ def boss_mouth(c, index):
         c.fill(ellipse(0.5, 0.67, 0.04, 0.02), "#E0457B")
 
 
+def portrait_frame(c, face):
+    c.fill(rounded_rect(0.02, 0.02, 0.98, 0.98, 0.14), INK)
+    c.fill(rounded_rect(0.06, 0.06, 0.94, 0.94, 0.11), face)
+
+
+def portrait_number(c, index):
+    c.fill(circle(0.8, 0.8, 0.16), INK)
+    c.fill(circle(0.8, 0.8, 0.13), WHITE)
+    number(c, str(index + 1), 0.8, 0.8, 0.12, INK)
+
+
 def boss_portrait(index):
     """Boss `index` (0 for the first): a framed face with its number."""
     colour = boss_colour(index)
 
     def draw(c):
-        c.fill(rounded_rect(0.02, 0.02, 0.98, 0.98, 0.14), INK)
-        c.fill(rounded_rect(0.06, 0.06, 0.94, 0.94, 0.11), mix(colour, INK, 0.7))
+        portrait_frame(c, mix(colour, INK, 0.7))
         boss_crown(c, index, colour)
         head = boss_head(index)
         c.fill(head, colour)
         c.fill(head & rect(0, 0.62, 1, 1), mix(colour, INK, 0.2))
         boss_eyes(c, index)
         boss_mouth(c, index)
-        c.fill(circle(0.8, 0.8, 0.16), INK)
-        c.fill(circle(0.8, 0.8, 0.13), WHITE)
-        number(c, str(index + 1), 0.8, 0.8, 0.12, INK)
+        portrait_number(c, index)
+
+    return draw
+
+
+SHADOW = "#07070C"
+
+
+def boss_silhouette(index):
+    """Boss `index` not yet beaten: its outline in shadow on a grey face."""
+    def draw(c):
+        portrait_frame(c, "#4A4A5C")
+        boss_crown(c, index, SHADOW, SHADOW)
+        c.fill(boss_head(index), SHADOW)
+        portrait_number(c, index)
 
     return draw
 
@@ -355,6 +380,25 @@ def icon_vibration(c):
             c.fill(capsule(xs - side * 0.03, 0.5, xs, 0.64 - 0.04 * k, 0.035), INK)
 
 
+def icon_off(c):
+    """The slash laid over a settings tile whose setting is off."""
+    c.fill(capsule(0.16, 0.16, 0.84, 0.84, 0.2), WHITE)
+    c.fill(capsule(0.18, 0.18, 0.82, 0.82, 0.13), "#FF3B30")
+
+
+def bubble(c):
+    """The end-of-level bubble, white so that the hero's colour tints it: a
+    round body, a lighter rim and a glint at the top left."""
+    c.fill(circle(0.5, 0.5, 0.49), mix(WHITE, INK, 0.3))
+    c.fill(circle(0.5, 0.5, 0.46), mix(WHITE, INK, 0.12))
+    c.fill(ellipse(0.32, 0.3, 0.1, 0.05, -40), WHITE, 0.9)
+
+
+def panel(c):
+    """A white round-cornered plate, tinted by whoever shows it (a slot's glow)."""
+    c.fill(rounded_rect(0.02, 0.02, 0.98, 0.98, 0.14), WHITE)
+
+
 def slot_layout(colour):
     """A slot frame: a coloured rim around a dark face."""
     def draw(c):
@@ -369,6 +413,7 @@ ICONS = {
     "DoubleGems": icon_double_gems, "NoObstacles": icon_no_obstacles, "Lock": icon_lock,
     "Sound": icon_sound, "Music": icon_music, "Vibration": icon_vibration,
     "LayoutGreen": slot_layout("#34C759"), "LayoutRed": slot_layout("#FF3B30"),
+    "LayoutGrey": slot_layout("#8E8E9E"), "Panel": panel, "Off": icon_off, "Bubble": bubble,
 }
 
 
@@ -377,6 +422,7 @@ def pictures():
     """(sprite resource path, drawing) for every cell, in atlas order."""
     cells = [("Track/Sprites/" + kind, hero_logo(kind)) for kind in HERO_COLOURS]
     cells += [("Sprites/Bosses/Boss%d" % (i + 1), boss_portrait(i)) for i in range(BOSS_COUNT)]
+    cells += [("Sprites/Bosses/Shadow%d" % (i + 1), boss_silhouette(i)) for i in range(BOSS_COUNT)]
     cells += [("Sprites/Icons/" + name, draw) for name, draw in ICONS.items()]
     return cells
 

@@ -8,10 +8,10 @@ packages=(
   nlohmann-json3-dev libglm-dev libsqlite3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev libcpp-httplib-dev
-  libopenal-dev libglfw3-dev libegl-dev libgles-dev libstb-dev fonts-dejavu-core
+  libopenal-dev libglfw3-dev libegl-dev libgles-dev libstb-dev libtinygltf-dev fonts-dejavu-core
   xvfb xauth
 )
-# Extra groups, asked for by name: ./tools/setup.sh web bench
+# Extra groups, asked for by name: ./tools/setup.sh web, ./tools/setup.sh models, ./tools/setup.sh bench
 web=0
 for extra in "$@"; do
   case "$extra" in
@@ -21,8 +21,12 @@ for extra in "$@"; do
       # A Node.js from elsewhere (NodeSource) ships its own npm and conflicts with Debian's.
       command -v npm >/dev/null || packages+=(npm)
       ;;
-    # The reference process of bench/startup.sh: an empty Godot 3 project.
-    bench) packages+=(godot3-server) ;;
+    models)
+      # Regenerating content/Models (tools/models/make_models.sh); Blender's glTF importer needs numpy.
+      packages+=(blender python3-numpy brotli)
+      ;;
+    # The reference process of bench/startup.sh: an empty Godot 3 project, headless and in a window.
+    bench) packages+=(godot3-server godot3) ;;
     *) echo "setup: unknown group '$extra'" >&2; exit 2 ;;
   esac
 done

@@ -22,10 +22,10 @@ void Collectable::OnFirstFrame() {
     }
     if (canFloat) {
         Transform& t = GetTransform();
-        Tweens(GetScene())
-            .Move(t, t.Position() + kUp * floatAltitude, floatDuartion)
-            .SetEase(Ease::Linear)
-            .SetLoops(-1, LoopType::Yoyo);
+        floatTween_ = Tweens(GetScene())
+                          .Move(t, t.Position() + kUp * floatAltitude, floatDuartion)
+                          .SetEase(Ease::Linear)
+                          .SetLoops(-1, LoopType::Yoyo);
     }
     SwitchOffOwnRenderer(Owner());
 }
@@ -33,7 +33,11 @@ void Collectable::OnFirstFrame() {
 void Collectable::OnFrame() {
     const float dt = GetScene().Clock().DeltaTime();
     if (canRotate) GetTransform().Rotate({0, rotationSpeed * dt, 0});
-    if (pulledByMagnet) PullTowardRunner(GetTransform(), dt);
+    if (!pulledByMagnet) return;
+    // The bobbing would put the pickup back on its path every frame, after the
+    // homing step: a caught pickup stops bobbing where it is.
+    floatTween_.Kill();
+    PullTowardRunner(GetTransform(), dt);
 }
 
 void Collectable::Collect() { Owner().SetActive(false); }

@@ -7,6 +7,7 @@
 
 #include "core/qz_behaviour.h"
 #include "core/shared_types.h"
+#include "engine/tween/tween.h"
 
 namespace evo {
 
@@ -41,6 +42,10 @@ public:
     void OnFirstFrame() override;
     // Spin and magnet pull.
     void OnFrame() override;
+
+private:
+    // The endless bobbing, while it runs.
+    Tween floatTween_;
 };
 
 }  // namespace evo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "app/bot/bot_finger.h"
 #include "app/bot/steering.h"
@@ -19,11 +20,14 @@
 #include "fight/enemy.h"
 #include "fight/fight_box.h"
 #include "fight/power_bar.h"
+#include "kit/ads/ad_view.h"
 #include "menus/menu_game.h"
 #include "menus/menu_home.h"
 #include "menus/menu_lose.h"
 #include "menus/menu_win.h"
 #include "progression/bm_reward.h"
+#include "progression/bonus.h"
+#include "progression/bonus_button.h"
 #include "progression/data_manager.h"
 #include "runner/character.h"
 #include "runner/player.h"
@@ -77,7 +81,7 @@ void GroundEdges(const Map& map, const std::vector<Collider*>& colliders, float&
 }  // namespace
 
 AutoplayBot::AutoplayBot(BotFinger& finger, BotSkill skill, int levels, std::ostream& out)
-    : finger_(finger), skill_(skill), levels_(levels), out_(out), planner_(skill) {
+    : finger_(finger), skill_(skill), levels_(levels), report_(out), planner_(skill) {
     records_.reserve(static_cast<std::size_t>(std::max(levels, 1)) * 4);
 }
 
@@ -96,13 +100,17 @@ bool AutoplayBot::Press(const Button* button) {
 }
 
 void AutoplayBot::OnAfterUpdate(Scene& scene) {
+    // The frame that made the line has ended, and its writes are committed.
+    report_.PrintHeld();
     if (done_) return;
     if (input_ == nullptr) input_ = scene.FindSystem<InputSystem>();
     Game* game = QZBehaviour::GAME.Get();
     if (game == nullptr || input_ == nullptr) return;
+    if (game->state() == States::Home && seenState_ != States::Home) newHome_ = true;
+    seenState_ = game->state();
     if (++frames_ > kStuckFrames) {
-        out_ << "level " << QZBehaviour::DATAMANAGER->GetLevel() << "  stuck after " << frames_ << " frames\n";
-        out_.flush();
+        report_.Print("level " + std::to_string(QZBehaviour::DATAMANAGER->GetLevel()) + "  stuck after " +
+                      std::to_string(frames_) + " frames");
         stuck_ = done_ = true;
         return;
     }
@@ -111,7 +119,8 @@ void AutoplayBot::OnAfterUpdate(Scene& scene) {
         releaseNext_ = false;
         return;
     }
-    // A full-screen ad stops game time: nothing to do but wait for it to end.
+    if (OnAd(scene)) return;
+    // Game time stopped otherwise (an ad the game does not draw): wait.
     if (scene.Clock().TimeScale() == 0) {
         finger_.Release();
         return;
@@ -126,6 +135,13 @@ void AutoplayBot::OnAfterUpdate(Scene& scene) {
     }
     if (attemptOpen_ && result_ != States::None) OnResult(result_ == States::Win);
     result_ = States::None;
+    // The count starts over when a home screen comes up, not on every home
+    // frame, so a home screen whose Play press changes nothing gets stuck too.
+    if (newHome_ && !attemptOpen_) {
+        newHome_ = false;
+        frames_ = 0;
+        offerTaken_ = false;
+    }
     if (wait_ > 0) {
         --wait_;
         return;
@@ -150,6 +166,23 @@ void AutoplayBot::OnAfterUpdate(Scene& scene) {
     if (game->state() != States::Win) winFrames_ = 0;
 }
 
+bool AutoplayBot::OnAd(Scene& scene) {
+    if (adView_ == nullptr) {
+        SceneObject* kit = scene.Find("Kit");
+        if (kit != nullptr) adView_ = kit->GetComponentInChildren<AdView>(true);
+    }
+    const SceneObject* view = adView_ ? adView_->view.Get() : nullptr;
+    const bool up = view != nullptr && view->ActiveInHierarchy();
+    if (up && !adUp_) ++adsSeen_;
+    adUp_ = up;
+    if (!up) return false;
+    finger_.Release();
+    const SceneObject* hint = adView_->rewardHint.Get();
+    const bool rewarded = hint != nullptr && hint->ActiveSelf();
+    if (!rewarded && skill_ == BotSkill::Good) Press(adView_->bClose.Get());
+    return true;
+}
+
 void AutoplayBot::OnHome(Game& game) {
     finger_.Release();
     const FullGameController& flow = *game.fullGameController;
@@ -165,10 +198,19 @@ void AutoplayBot::OnHome(Game& game) {
             return;
         }
     }
-    if (!attemptOpen_) frames_ = 0;
     const MenuHome& home = *game.menuHome;
     if (Press(home.bPlay.Get())) return;
-    if (const BMReward* offer = home.bonusMenu.Get()) Press(offer->bNoThanks.Get());
+    const BMReward* offer = home.bonusMenu.Get();
+    if (offer == nullptr) return;
+    if (skill_ == BotSkill::Good && !offerTaken_) {
+        for (const Ref<BonusButton>& button : offer->bonusBtn()) {
+            if (button && Press(button->bActivate.Get())) {
+                offerTaken_ = true;
+                return;
+            }
+        }
+    }
+    Press(offer->bNoThanks.Get());
 }
 
 void AutoplayBot::StartAttempt(Game& game) {
@@ -244,8 +286,9 @@ void AutoplayBot::OnResult(bool won) {
     attempt_.won = won;
     attempt_.gems = QZBehaviour::PLAYER->gems;
     attempt_.frames = frames_;
-    out_ << LevelLine(attempt_) << '\n';
-    out_.flush();
+    attempt_.ads = adsSeen_;
+    adsSeen_ = 0;
+    report_.Hold(LevelLine(attempt_));
     records_.push_back(attempt_);
     if (won) {
         awaitingHome_ = true;
@@ -255,6 +298,8 @@ void AutoplayBot::OnResult(bool won) {
         if (lostHere_ > kRetries) awaitingHome_ = true;
     }
 }
+
+void AutoplayBot::OnQuit(Scene&) { report_.PrintHeld(); }
 
 }  // namespace evo
 

@@ -3,15 +3,19 @@
 // frame, after the game's updates, it looks at what is on screen and decides
 // what its finger does in the next frame:
 //
-//   - home screen: decline the booster offer, then press play;
+//   - home screen: the good bot takes a booster offer (a rewarded video),
+//     the poor one declines it; then press play;
 //   - running: read the track ahead (TrackView), pick a lane (LanePlanner) and
 //     slide the finger to steer there (Steer); after the fight, head for the
 //     nearer end portal;
 //   - arena: tap while the power bar is up;
 //   - defeat menu: retry, and after kRetries lost attempts at one level, skip it;
-//   - while a full-screen ad is up (game time stands still): keep still.
+//   - a full-screen ad: the good bot closes an interstitial, the poor one
+//     waits for its end; both watch a rewarded video to its end. Every ad
+//     that comes up is counted on the next report line.
 //
-// It prints one line per attempt (LevelLine) and is done once `levels` levels
+// It prints one line per attempt (LevelLine), once the store has committed
+// the attempt's end (HeldReport), and is done once `levels` levels
 // are finished: won or skipped, and back on the home screen of the next one
 // with the transition closed, so the progress is stored. 0 levels: never done.
 // An attempt that never ends (the game is stuck) makes it give up.
@@ -21,6 +25,7 @@
 #include <vector>
 
 #include "app/bot/bot_skill.h"
+#include "app/bot/held_report.h"
 #include "app/bot/lane_planner.h"
 #include "app/bot/level_report.h"
 #include "app/bot/track_view.h"
@@ -29,6 +34,7 @@
 
 namespace evo {
 
+class AdView;
 class BotFinger;
 class Button;
 class Game;
@@ -52,8 +58,12 @@ public:
     const std::vector<LevelRecord>& Records() const { return records_; }
 
     void OnAfterUpdate(Scene& scene) override;
+    // A line still held back is printed.
+    void OnQuit(Scene& scene) override;
 
 private:
+    // Handles the full-screen ad on screen; false when none is up.
+    bool OnAd(Scene& scene);
     void OnHome(Game& game);
     void OnPlaying(Scene& scene, Game& game);
     void OnResult(bool won);
@@ -65,14 +75,20 @@ private:
     BotFinger& finger_;
     BotSkill skill_;
     int levels_;
-    std::ostream& out_;
+    HeldReport report_;
     InputSystem* input_ = nullptr;
+    Ref<AdView> adView_;
+    bool adUp_ = false;          // an ad view was up at the last look
+    int adsSeen_ = 0;            // ads come up since the last report line
+    bool offerTaken_ = false;    // this home screen's booster offer was pressed
     TrackView view_;
     LanePlanner planner_;
     std::vector<LevelRecord> records_;
     LevelRecord attempt_;
     bool listening_ = false;
     States result_ = States::None;  // the result raised since the last look
+    States seenState_ = States::None;  // the game's state at the last look
+    bool newHome_ = false;             // a home screen came up and is not yet counted from
     long winFrames_ = 0;
     bool attemptOpen_ = false;
     bool awaitingHome_ = false;  // a level was won or skipped; it ends when the next home screen is ready

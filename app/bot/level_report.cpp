@@ -10,7 +10,7 @@ std::string LevelLine(const LevelRecord& r) {
     if (r.reachedArena) line << r.arenaLevel;
     else line << "none";
     line << "  boss " << r.bossLevel << "  " << (r.won ? "won" : "lost") << "  gems " << r.gems << "  frames "
-         << r.frames;
+         << r.frames << "  ads " << r.ads;
     return line.str();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // LevelRecord: what one attempt at a level came to, and the line the bot
 // prints for it:
-//   level 3  map Map1  hero HeroHulk  arena 42  boss 18  won  gems 37  frames 2410
+//   level 3  map Map1  hero HeroHulk  arena 42  boss 18  won  gems 37  frames 2410  ads 1
 // ("arena none" when the run ended on the track).
 
 #include <string>
@@ -21,6 +21,7 @@ struct LevelRecord {
     bool won = false;
     int gems = 0;            // the wallet when the attempt ended
     long frames = 0;         // frames from the home screen to the result
+    int ads = 0;             // full-screen ads seen since the previous attempt's result
 };
 
 // The report line of `record`, without a line break.

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/engine_systems.h"
+#include "app/simulated_ad_settings.h"
 #include "app/type_setup.h"
 #include "core/game.h"
 #include "core/qz_behaviour.h"
@@ -73,6 +74,7 @@ void Start() {
     GameRandom().Seed(PageEntropySeed());
 
     KitSettings::Get().Configure(kContentDir, NoEnvironment, {});
+    ApplySimulatedAdSettings(game->services.ads, KitSettings::Get());
     RegisterAllTypes();
     InstantiateMapsFromContent();
 
@@ -84,7 +86,6 @@ void Start() {
     WebRunOptions options;
     options.maxPixelRatio = kMaxPixelRatio;
     options.fontsDirectory = std::string(kContentDir) + "/Fonts";
-    options.simulatedAds = &game->services.ads;
     options.onFrame = [web = game.get()](long, const FrameStats&) {
         if (web->homeShown || !QZBehaviour::GAME || QZBehaviour::GAME->state() != States::Home) return;
         web->homeShown = true;

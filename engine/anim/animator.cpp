@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator_system.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
 #include "engine/platform/log.h"
 
 namespace evo {
@@ -12,6 +13,13 @@ namespace {
 const std::string kNoState;
 
 }  // namespace
+
+const Animator* Animator::OnOrAbove(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->Parent()) {
+        if (const Animator* a = o->GetComponent<Animator>()) return a;
+    }
+    return nullptr;
+}
 
 void Animator::SetController(Ref<AnimatorController> controller) {
     controller_ = controller;
@@ -46,6 +54,8 @@ const AnimatorController* Animator::Bound() {
     }
     state_ = controller->DefaultStateIndex();
     normalizedTime_ = 0;
+    previous_ = -1;
+    blend_ = 1;
     return controller;
 }
 
@@ -120,6 +130,18 @@ const std::string& Animator::CurrentStateName() {
     return controller ? controller->States()[static_cast<std::size_t>(state_)].name : kNoState;
 }
 
+const AnimatorState* Animator::CurrentState() const {
+    const AnimatorController* controller = controller_.Get();
+    if (!controller || boundVersion_ == 0 || boundVersion_ != controller->Version() || state_ < 0) return nullptr;
+    return &controller->States()[static_cast<std::size_t>(state_)];
+}
+
+const AnimatorState* Animator::PreviousState() const {
+    const AnimatorController* controller = controller_.Get();
+    if (!controller || boundVersion_ == 0 || boundVersion_ != controller->Version() || previous_ < 0) return nullptr;
+    return &controller->States()[static_cast<std::size_t>(previous_)];
+}
+
 bool Animator::Holds(const AnimatorController& controller, const AnimatorController::Resolved& t) const {
     const AnimatorTransition& transition = controller.Transitions()[static_cast<std::size_t>(t.transition)];
     if (transition.hasExitTime && normalizedTime_ < transition.exitTime) return false;
@@ -148,6 +170,12 @@ void Animator::Advance(float deltaTime) {
     if (!controller || speed_ == 0) return;
     const AnimatorState& state = controller->States()[static_cast<std::size_t>(state_)];
     normalizedTime_ += deltaTime * speed_ * state.speed / state.length;
+    if (previous_ >= 0) {
+        const AnimatorState& left = controller->States()[static_cast<std::size_t>(previous_)];
+        previousTime_ += deltaTime * speed_ * left.speed / left.length;
+        blend_ = fadeLength_ > 0 ? std::min(1.0f, blend_ + deltaTime * speed_ / fadeLength_) : 1;
+        if (blend_ >= 1) previous_ = -1;
+    }
     for (const AnimatorController::Resolved& t : controller->ResolvedTransitions()) {
         const bool applies = t.from < 0 ? t.to != state_ : t.from == state_;
         if (!applies || !Holds(*controller, t)) continue;
@@ -157,6 +185,11 @@ void Animator::Advance(float deltaTime) {
                 values_[static_cast<std::size_t>(p)].b = false;
             }
         }
+        const float fade = controller->Transitions()[static_cast<std::size_t>(t.transition)].duration;
+        previous_ = fade > 0 ? state_ : -1;
+        previousTime_ = normalizedTime_;
+        fadeLength_ = fade;
+        blend_ = fade > 0 ? 0 : 1;
         state_ = t.to;
         normalizedTime_ = 0;
         return;

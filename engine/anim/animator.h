@@ -29,6 +29,9 @@ public:
     static constexpr std::size_t kParametersReady = 16;
     Animator() { values_.reserve(kParametersReady); }
 
+    // The animator on `object` or the nearest one above it (what poses a body's models), or nullptr.
+    static const Animator* OnOrAbove(const SceneObject& object);
+
     Ref<AnimatorController> Controller() const { return controller_; }
     // Starts `controller` from its default state and parameter defaults.
     void SetController(Ref<AnimatorController> controller);
@@ -53,6 +56,14 @@ public:
     bool IsInState(std::string_view name) { return CurrentStateName() == name; }
     // Time in the current state in clip lengths (1.5 is halfway through the second loop).
     float NormalizedTime() const { return normalizedTime_; }
+    // The current state, or nullptr before the controller is bound (read by the drawing backend).
+    const AnimatorState* CurrentState() const;
+
+    // The cross-fade after a transition: the state left, its time going on, and
+    // how far the fade has come (1 once it is over, or when no state was left).
+    const AnimatorState* PreviousState() const;
+    float PreviousNormalizedTime() const { return previousTime_; }
+    float BlendWeight() const { return blend_; }
 
     // Advances by `deltaTime` seconds of game time (called by the animator system).
     void Advance(float deltaTime);
@@ -84,6 +95,10 @@ private:
     std::vector<std::string> warned_;
     int state_ = -1;
     float normalizedTime_ = 0;
+    int previous_ = -1;
+    float previousTime_ = 0;
+    float blend_ = 1;
+    float fadeLength_ = 0;
     float speed_ = 1;
 };
 

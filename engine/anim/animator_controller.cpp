@@ -174,6 +174,7 @@ void AnimatorTransition::Reflect(Reflector& r) {
     r.Field("conditions", conditions);
     r.Field("hasExitTime", hasExitTime);
     r.Field("exitTime", exitTime);
+    r.Field("duration", duration);
 }
 
 void AnimatorController::Reflect(Reflector& r) {
@@ -255,6 +256,7 @@ void AnimatorController::Validate() {
         r.to = StateIndex(t.to);
         if (r.to < 0) fail(where, "field 'to': no state named '" + t.to + "'");
         if (t.conditions.empty() && !t.hasExitTime) fail(where, "needs a condition or an exit time");
+        if (!(t.duration >= 0)) fail(where, "field 'duration': a cross-fade cannot last less than 0 seconds");
         for (std::size_t c = 0; c < t.conditions.size(); ++c) {
             const AnimatorCondition& condition = t.conditions[c];
             const std::string at = where + ": conditions[" + std::to_string(c) + "]";

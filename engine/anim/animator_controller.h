@@ -8,7 +8,7 @@
 //     "defaultState": "Idle",                      // the first state when left out
 //     "transitions": [ { "from": "Idle", "to": "Run",   // "from": "*" is any state
 //                        "conditions": [ { "parameter": "Moving", "mode": "If" } ],
-//                        "hasExitTime": false, "exitTime": 1 } ] }
+//                        "hasExitTime": false, "exitTime": 1, "duration": 0.15 } ] }
 //
 // Parameter types: Float, Int, Bool, Trigger. Condition modes: If and IfNot (bool,
 // trigger), Greater and Less (float, int), Equals and NotEqual (int), against
@@ -54,13 +54,16 @@ struct AnimatorCondition {
 };
 
 // Fires when every condition holds and, with an exit time, once the state's
-// normalized time has reached it. Transitions are instant.
+// normalized time has reached it. The state changes at once; what is drawn
+// cross-fades from the old state's clip to the new one's over `duration`
+// seconds (0 cuts).
 struct AnimatorTransition {
     std::string from;
     std::string to;
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
     float exitTime = 1;
+    float duration = 0.15f;
     void Reflect(Reflector& r);
 };
 

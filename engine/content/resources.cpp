@@ -131,6 +131,7 @@ std::unique_ptr<Asset> Resources::MakeJsonAsset(const Entry& entry, const Json& 
     std::unique_ptr<Asset> asset = factory();
     JsonReader reader(document, ContentPlace{entry.file, 0, {}, type.get<std::string>(), {}}, this, kAssetReserved);
     reader.Read(*asset);
+    asset->OnLoaded();
     return asset;
 }
 

@@ -19,6 +19,9 @@ public:
     void SetPath(std::string path) { path_ = std::move(path); }
     // Editor values of JSON assets (the loader and the dump walk it).
     virtual void Reflect(Reflector& r) { (void)r; }
+    // Runs once a loader has filled the editor values (an asset that derives
+    // values from the build's settings applies them here, whoever loads it).
+    virtual void OnLoaded() {}
 
 private:
     std::string path_;

@@ -32,6 +32,11 @@ void ScriptedPointerSource::Tap(Vec2 at, int id) {
     Release(id);
 }
 
+void ScriptedPointerSource::TapWithinFrame(Vec2 at, int id) {
+    PositionOf(id) = at;
+    frames_.push_back({PointerEvent{id, PointerPhase::Down, at}, PointerEvent{id, PointerPhase::Up, at}});
+}
+
 void ScriptedPointerSource::Wait(int frames) {
     for (int i = 0; i < frames; ++i) frames_.emplace_back();
 }

@@ -25,6 +25,9 @@ public:
     void Cancel(int id = 0);
     // Press at `at`, release on the next frame.
     void Tap(Vec2 at, int id = 0);
+    // Press at `at` and release in the same frame, as a quick click reaches the
+    // desktop and browser pointer sources: both in one poll.
+    void TapWithinFrame(Vec2 at, int id = 0);
     // `frames` frames without events.
     void Wait(int frames);
 

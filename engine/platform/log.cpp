@@ -7,7 +7,13 @@ namespace evo {
 namespace {
 struct LogState {
     std::FILE* file = nullptr;
+    // Both names are made when the file opens, so a rotation builds no string.
+    std::string path;
+    std::string oldPath;
+    std::size_t size = 0;
+    std::size_t cap = Log::kFileCap;
     bool toStderr = true;
+    bool verbose = false;
     int errors = 0;
     LogCapture* capture = nullptr;
 };
@@ -26,14 +32,26 @@ const char* Prefix(LogLevel level) {
 
 namespace Log {
 
+// The full file moves aside, replacing the older one, and a fresh one starts.
+void Rotate(LogState& s) {
+    std::fclose(s.file);
+    std::rename(s.path.c_str(), s.oldPath.c_str());
+    s.file = std::fopen(s.path.c_str(), "w");
+    s.size = 0;
+}
+
 void Write(LogLevel level, std::string_view line) {
     LogState& s = State();
     if (level == LogLevel::Error) ++s.errors;
     const char* prefix = Prefix(level);
-    if (s.toStderr) std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
+    if (s.toStderr && (level != LogLevel::Info || s.verbose)) {
+        std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
+    }
     if (s.file) {
-        std::fprintf(s.file, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
+        const int written = std::fprintf(s.file, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
         std::fflush(s.file);
+        if (written > 0) s.size += static_cast<std::size_t>(written);
+        if (s.size >= s.cap) Rotate(s);
     }
     if (s.capture) {
         s.capture->text_ += prefix;
@@ -42,10 +60,20 @@ void Write(LogLevel level, std::string_view line) {
     }
 }
 
-bool OpenFile(const std::string& path) {
+bool OpenFile(const std::string& path, std::size_t cap) {
     CloseFile();
-    State().file = std::fopen(path.c_str(), "a");
-    return State().file != nullptr;
+    LogState& s = State();
+    s.path = path;
+    s.oldPath = path + ".1";
+    s.cap = cap;
+    s.file = std::fopen(path.c_str(), "a");
+    if (s.file == nullptr) return false;
+    std::fseek(s.file, 0, SEEK_END);
+    const long at = std::ftell(s.file);
+    s.size = at > 0 ? static_cast<std::size_t>(at) : 0;
+    // A file left full by an earlier session is moved aside before it grows.
+    if (s.size >= s.cap) Rotate(s);
+    return s.file != nullptr;
 }
 
 void CloseFile() {
@@ -54,6 +82,8 @@ void CloseFile() {
 }
 
 void SetStderrEnabled(bool enabled) { State().toStderr = enabled; }
+
+void SetVerbose(bool verbose) { State().verbose = verbose; }
 
 int ErrorCount() { return State().errors; }
 

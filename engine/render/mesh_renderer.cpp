@@ -5,6 +5,7 @@ namespace evo {
 void MeshRenderer::Reflect(Reflector& r) {
     Renderer::Reflect(r);
     r.Field("mesh", mesh_);
+    model_.Reflect(r);
 }
 
 }  // namespace evo

@@ -2,6 +2,7 @@
 
 #include "engine/core/type_registry.h"
 #include "engine/render/camera.h"
+#include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -22,6 +23,7 @@ void RegisterRenderTypes() {
     types.Register<ParticleSystemRenderer>();
     types.Register<Camera>();
     types.Register<Light>();
+    types.Register<Environment>();
 }
 
 }  // namespace evo

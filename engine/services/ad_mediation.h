@@ -4,6 +4,7 @@
 // country, then serves banner, interstitial and rewarded ads by ad-unit id.
 // Every event is raised from Tick, never inside the call that caused it.
 
+#include <optional>
 #include <string>
 
 #include "engine/core/event.h"
@@ -48,6 +49,13 @@ public:
 
     // Opens the SDK's own screen that lists the mediated networks.
     virtual void ShowMediationDebugger() = 0;
+
+    // The full-screen ad on screen, for an SDK whose ad view the game draws
+    // (the simulated one); a real SDK draws its own view and answers none.
+    virtual std::optional<FullScreenAdState> FullScreenAd() const { return std::nullopt; }
+    // The player pressed that view's close button: the ad ends now, a
+    // rewarded one without its reward.
+    virtual void CloseFullScreenAd() {}
 };
 
 }  // namespace evo

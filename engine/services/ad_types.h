@@ -36,6 +36,13 @@ struct AdError {
     std::string message;
 };
 
+// A full-screen ad on screen, as a view that the game draws for the SDK shows it.
+struct FullScreenAdState {
+    AdFormat format = AdFormat::Interstitial;
+    // Real seconds until the ad ends by itself.
+    float secondsLeft = 0;
+};
+
 // Where a banner sits on screen.
 enum class BannerPosition { BottomCenter };
 

@@ -56,6 +56,13 @@ AdFormat SimulatedAdMediation::PlaceholderFormat() const {
     return AdFormat::Interstitial;
 }
 
+std::optional<FullScreenAdState> SimulatedAdMediation::FullScreenAd() const {
+    for (const Unit& unit : units_) {
+        if (unit.state == UnitState::Showing) return FullScreenAdState{unit.format, unit.closeEarly ? 0 : unit.timer};
+    }
+    return std::nullopt;
+}
+
 bool SimulatedAdMediation::IsBannerOnScreen(const std::string& adUnitId) const {
     const Unit* banner = FindUnit(AdFormat::Banner, adUnitId);
     return banner && banner->bannerVisible && banner->state == UnitState::Ready;
@@ -171,6 +178,7 @@ void SimulatedAdMediation::Advance(Unit& unit, float realDelta) {
         }
         unit.state = UnitState::Showing;
         unit.timer = settings.showSeconds;
+        ++displays_[static_cast<int>(unit.format)];
         Queue(unit, Kind::Displayed);
         Queue(unit, Kind::RevenuePaid);
         break;

@@ -49,6 +49,8 @@ public:
     bool PlaceholderOnScreen() const;
     // The format of that placeholder (meaningful while it is on screen).
     AdFormat PlaceholderFormat() const;
+    // Full-screen ads of `format` put on screen so far.
+    int DisplayCount(AdFormat format) const { return displays_[static_cast<int>(format)]; }
     bool IsInitialized() const { return initialized_; }
     // The banner of `adUnitId` was asked to show and has an ad.
     bool IsBannerOnScreen(const std::string& adUnitId) const;
@@ -76,6 +78,8 @@ public:
     bool IsRewardedAdReady(const std::string& adUnitId) const override;
     void ShowRewardedAd(const std::string& adUnitId) override { Show(AdFormat::Rewarded, adUnitId); }
     void ShowMediationDebugger() override { ++debuggerOpens_; }
+    std::optional<FullScreenAdState> FullScreenAd() const override;
+    void CloseFullScreenAd() override { CloseEarly(); }
 
     void Tick(float realDelta) override;
 
@@ -115,6 +119,7 @@ private:
     void Raise(const Pending& event);
 
     SimulatedAdSettings settings_[3];
+    int displays_[3] = {};
     AdSdkConfiguration configuration_;
     std::vector<Unit> units_;
     std::deque<Pending> queue_;

@@ -16,4 +16,11 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// The part of `a` that lies inside `b` (of size 0 when they do not meet).
+inline Rect Intersection(const Rect& a, const Rect& b) {
+    const Vec2 lo = glm::max(a.min, b.min);
+    const Vec2 hi = glm::max(lo, glm::min(a.Max(), b.Max()));
+    return {lo, hi - lo};
+}
+
 }  // namespace evo

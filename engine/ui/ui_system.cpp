@@ -1,8 +1,10 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/document_order.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 
 namespace evo {
@@ -25,6 +27,11 @@ bool DrawnBefore(const Canvas& a, const Canvas& b) {
     if (a.SortOrder() != b.SortOrder()) return a.SortOrder() < b.SortOrder();
     return PrecedesInDocument(a.Owner(), b.Owner());
 }
+
+// How far up or down a finger pressed in a scroll view moves before the press
+// becomes a drag of the list, as a share of the screen's height: a tap that
+// wobbles a little still clicks.
+constexpr float kDragThreshold = 0.01f;
 
 }  // namespace
 
@@ -79,6 +86,7 @@ UiHit UiSystem::Raycast(Vec2 position) {
 
 void UiSystem::HitTest(const SceneObject& object, const UiFrame& frame, Vec2 position, Graphic*& hit) const {
     if (!object.ActiveInHierarchy()) return;
+    if (ClipsChildren(object) && !frame.Bounds().Contains(position)) return;
     const auto* rect = object.GetComponent<RectTransform>();
     if (rect && frame.Bounds().Contains(position)) {
         for (const auto& c : object.Components()) {
@@ -104,24 +112,41 @@ UiSystem::Press* UiSystem::FindPress(int id) {
     return nullptr;
 }
 
+void UiSystem::MaybeStartDrag(Press& press, Vec2 position) {
+    ScrollView* scroll = press.scroll.Get();
+    if (press.dragging || !scroll || std::abs(position.y - press.downAt.y) <= kDragThreshold * ScreenSize().y) return;
+    press.dragging = true;
+    if (Selectable* widget = press.widget.Get()) widget->PointerCancel();
+    scroll->BeginDrag(press.downAt);
+}
+
 bool UiSystem::HandlePointer(Scene&, const PointerEvent& event) {
     if (event.phase == PointerPhase::Down) {
         const UiHit hit = Raycast(event.position);
-        if (hit.widget) {
-            presses_.push_back({event.id, hit.widget});
-            hit.widget->PointerDown(PointerFor(*hit.widget, event));
-        }
+        ScrollView* scroll = hit.graphic ? ScrollViewAround(hit.graphic->Owner()) : nullptr;
+        if (hit.widget || scroll) presses_.push_back({event.id, hit.widget, scroll, event.position});
+        if (hit.widget) hit.widget->PointerDown(PointerFor(*hit.widget, event));
         return hit.graphic != nullptr;
     }
     Press* press = FindPress(event.id);
     if (!press) return false;
     Selectable* widget = press->widget.Get();
     if (event.phase == PointerPhase::Move) {
-        if (widget) widget->PointerDrag(PointerFor(*widget, event));
+        MaybeStartDrag(*press, event.position);
+        if (press->dragging) {
+            if (ScrollView* scroll = press->scroll.Get()) scroll->Drag(event.position);
+        } else if (widget) {
+            widget->PointerDrag(PointerFor(*widget, event));
+        }
         return true;
     }
     // Forget the press before the widget's listeners run: they may press again.
+    const Press ended = *press;
     presses_.erase(presses_.begin() + (press - presses_.data()));
+    if (ended.dragging) {
+        if (ScrollView* scroll = ended.scroll.Get()) scroll->EndDrag();
+        return true;
+    }
     if (!widget) return true;
     if (event.phase == PointerPhase::Up) {
         widget->PointerUp(PointerFor(*widget, event), Raycast(event.position).widget == widget);

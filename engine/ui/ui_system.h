@@ -6,14 +6,18 @@
 // children over earlier ones. From that graphic it goes to the nearest
 // selectable on its object or above; if that one does not accept pointers, or
 // there is none, the pointer is taken and nothing under it hears of it. A click
-// is a press and a release over the same interactable widget. Every event still
-// goes on to the gestures afterwards (see InputSystem).
+// is a press and a release over the same interactable widget. Nothing outside a
+// RectMask's rectangle is hit below it. A press inside a scroll view becomes a
+// drag of its content once the finger moves far enough up or down (the widget
+// pressed, if any, is cancelled and does not click). Every event still goes on
+// to the gestures afterwards (see InputSystem).
 
 #include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 
 namespace evo {
@@ -47,10 +51,16 @@ private:
     struct Press {
         int id;
         Ref<Selectable> widget;
+        // The scroll view around the press, which takes it over once the finger moves far enough.
+        Ref<ScrollView> scroll;
+        Vec2 downAt;
+        bool dragging = false;
     };
     void HitTest(const SceneObject& object, const UiFrame& parent, Vec2 position, Graphic*& hit) const;
     WidgetPointer PointerFor(const Selectable& widget, const PointerEvent& event) const;
     Press* FindPress(int id);
+    // Hands `press` to its scroll view when the finger at `position` has moved far enough.
+    void MaybeStartDrag(Press& press, Vec2 position);
 
     Scene& scene_;
     // The live canvases, kept as they come and go so a hit test never walks the scene.

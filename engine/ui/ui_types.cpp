@@ -5,7 +5,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
@@ -24,6 +26,8 @@ void RegisterUiTypes() {
     registry.Register<Button>();
     registry.Register<Slider>();
     registry.Register<Toggle>();
+    registry.Register<RectMask>();
+    registry.Register<ScrollView>();
     AssetTypes::Get().RegisterJsonType<Sprite>();
 }
 

@@ -267,8 +267,11 @@ void AdsManager::HideBanner(bool hide) {
 }
 
 void AdsManager::DisplayGDPR() {
-    if (!_hasDataPrivacy) {
-        Platform().browser.OpenUrl(DATA_PRIVACY_URL());
+    // Without a privacy page of the build the consent window is the privacy
+    // entry, whether consent rules apply or not: the button never does nothing.
+    const std::string page = DATA_PRIVACY_URL();
+    if (!_hasDataPrivacy && !page.empty()) {
+        Platform().browser.OpenUrl(page);
         return;
     }
     const bool hiddenHere = !_bannerHide;

@@ -62,7 +62,8 @@ public:
     bool IsInterstitialOrRewardedVisible() const { return rewardedVisible_ || interstitialVisible_; }
     // Requests the banner hidden (true) or shown (false).
     void HideBanner(bool hide);
-    // The privacy entry: the consent window, or the privacy page when consent rules do not apply.
+    // The privacy entry: the consent window, or the privacy page when consent
+    // rules do not apply and the build has one.
     void DisplayGDPR();
     // The configured InterstitialInterval.
     float GetInterstitialDelay() const;

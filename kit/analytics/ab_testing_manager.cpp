@@ -1,6 +1,6 @@
 #include "kit/analytics/ab_testing_manager.h"
 
-#include "engine/core/random.h"
+#include "engine/platform/entropy_random.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
 #include "engine/prefs/preference_store.h"
@@ -68,7 +68,7 @@ std::string ABTestingManager::ConvertSample(std::string_view sample, bool allVer
     return std::to_string(Config().ABVersion) + "-" + trimmed;
 }
 
-void ABTestingManager::GenerateSample() { GenerateSample(GameRandom()); }
+void ABTestingManager::GenerateSample() { GenerateSample(EntropyRandom()); }
 
 void ABTestingManager::GenerateSample(Random& random) {
     if (IsSample()) return;

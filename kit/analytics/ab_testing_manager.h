@@ -35,7 +35,7 @@ public:
     float GetABPercent() const;
     // `sample` trimmed, prefixed with ABVersion + "-" unless `allVersion`.
     std::string ConvertSample(std::string_view sample, bool allVersion = false) const;
-    // Draws and stores a sample when none is stored (with the game's generator).
+    // Draws and stores a sample when none is stored (from the install-unique EntropyRandom).
     void GenerateSample();
     // Draws and stores a sample with `random` when none is stored.
     void GenerateSample(Random& random);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/platform/entropy_random.h"
 #include "engine/platform/platform_services.h"
 #include "kit/ads/ads_manager.h"
 #include "kit/analytics/guid.h"
@@ -91,7 +91,7 @@ SessionData& AnalyticsManager::GetSession() {
     if (!sessionOpen_) {
         session = SessionData{};
         _sessionPlaytime = Now();
-        session.key = NewGuid(GameRandom());
+        session.key = NewGuid(EntropyRandom());
         session.bundleID = Platform().app.packageId;
         session.mmp = GetMMP();
         session.mediation = "APPLOVIN";
@@ -132,6 +132,13 @@ void AnalyticsManager::SessionEnd() {
     if (!sessionOpen_) return;
     SessionData& session = GetSession();
     Ref<RequestManager> requests = QZMANAGER->requestManager();
+    // A refused analytics answer sends nothing; the session is dropped, and the
+    // next one uploads once the answer is granted again.
+    if (!requests->AnalyticsConsented()) {
+        CloseSession();
+        return;
+    }
+    _appData.device_key = requests->GetDeviceKey();
     _appData.device_advertising_id = requests->GetDeviceAdvertisingId();
     session.is_first = QZMANAGER->IsFirstTimeAppLaunched();
     session.playtime = MillisecondsSince(_sessionPlaytime);
@@ -148,6 +155,10 @@ void AnalyticsManager::SessionEnd() {
         session.games.back().playtime = MillisecondsSince(_gamePlaytime);
     }
     requests->SendPost(RequestManager::GetUrlEmpty("analytics/session"), GetAppJson(), nullptr);
+    CloseSession();
+}
+
+void AnalyticsManager::CloseSession() {
     sessionOpen_ = false;
     _gameD.reset();
 }

@@ -60,7 +60,8 @@ public:
     std::string GetSessionJson();
     // Opens a session when none is open.
     void SessionStart();
-    // Completes and uploads the open session, then closes it with its run in progress.
+    // Completes and uploads the open session (nothing is sent while analytics
+    // is refused), then closes it with its run in progress.
     void SessionEnd();
 
     // Fills the document and opens the first session.
@@ -73,6 +74,8 @@ public:
     void OnQuit() override;
 
 private:
+    // Forgets the open session and its run in progress; the next use opens a new one.
+    void CloseSession();
     double Now() const;
     // Whole milliseconds of game time since `since`.
     int MillisecondsSince(double since) const;

@@ -95,11 +95,16 @@ std::string RequestManager::GetGameAbTesting() const {
     return ab ? ab->GetPlayerSample() : std::string();
 }
 
-std::string RequestManager::GetDeviceKey() const { return Config().deviceKey(); }
+bool RequestManager::AnalyticsConsented() const {
+    Ref<QZDataManager> data = QZMANAGER->dataManager();
+    return data == nullptr || data->GetGdprAnalytics();
+}
+
+std::string RequestManager::GetDeviceKey() const { return AnalyticsConsented() ? Config().deviceKey() : std::string(); }
 
 std::string RequestManager::GetAdvertisingId() const {
     Ref<QZDataManager> data = QZMANAGER->dataManager();
-    return data ? data->GetAdvertisingId() : std::string();
+    return data && AnalyticsConsented() ? data->GetAdvertisingId() : std::string();
 }
 
 void RequestManager::OnFirstFrame() {

@@ -56,9 +56,11 @@ public:
     std::string GetGameVersion() const;
     // The player's A/B sample.
     std::string GetGameAbTesting() const;
-    // The configuration's deviceKey.
+    // The player has not refused analytics (the stored answer, on until refused).
+    bool AnalyticsConsented() const;
+    // The configuration's deviceKey; empty while analytics is refused.
     std::string GetDeviceKey() const;
-    // The stored advertising id.
+    // The stored advertising id; empty while analytics is refused.
     std::string GetAdvertisingId() const;
     std::string GetDeviceAdvertisingId() const { return GetAdvertisingId(); }
 

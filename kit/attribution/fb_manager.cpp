@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/platform/log.h"
+#include "kit/ads/ads_manager.h"
 #include "kit/core/kit_services.h"
 #include "kit/core/qz_config.h"
 #include "kit/core/qz_manager.h"
@@ -39,7 +40,10 @@ void FBManager::InitCallback() {
 
 void FBManager::OnGameVisibilityChanged(bool isGameShown) {
     if (!_isEnable) return;
-    GetScene().Clock().SetTimeScale(isGameShown ? 1.f : 0.f);
+    // A full-screen ad keeps the game frozen; it restores time itself when it closes.
+    const Ref<AdsManager> ads = QZMANAGER->adsManager();
+    const bool adOnScreen = ads && ads->IsInterstitialOrRewardedVisible();
+    GetScene().Clock().SetTimeScale(isGameShown && !adOnScreen ? 1.f : 0.f);
 }
 
 }  // namespace evo

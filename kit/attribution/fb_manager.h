@@ -16,7 +16,8 @@ public:
 
     // Initialisation done: reports the activation, or logs that the SDK failed.
     void InitCallback();
-    // The SDK hid (false) or showed (true) the game: stops or restarts game time.
+    // The SDK hid (false) or showed (true) the game: stops or restarts game
+    // time, but never restarts it behind a full-screen ad.
     void OnGameVisibilityChanged(bool isGameShown);
 
     // Starts the SDK when an application id is configured; warns otherwise.

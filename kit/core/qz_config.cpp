@@ -64,7 +64,7 @@ std::unique_ptr<QZConfig> QZConfig::Load(const std::string& path) {
         // "type" names the asset type for the content loader.
         if (name != "type" && !known.contains(name)) throw ContentError(path + ": QZConfig has no field \"" + name + "\"");
     }
-    config->ApplySettings();
+    config->OnLoaded();
     return config;
 }
 

@@ -59,6 +59,8 @@ public:
     static std::unique_ptr<QZConfig> Load(const std::string& path);
     // Overrides every field that has a kit setting of the same name.
     void ApplySettings();
+    // The content loader and Load both end here: the settings win over the file.
+    void OnLoaded() override { ApplySettings(); }
 
     // The device's unique identifier, as the platform gives it.
     std::string deviceKey() const;

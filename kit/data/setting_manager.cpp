@@ -23,8 +23,9 @@ constexpr float kToggleTapDelta = 0.03f;
 
 bool Visible(const Ref<Button>& button) { return button->Owner().ActiveSelf(); }
 
-void Tint(const Ref<Button>& button, bool on) {
+void Tint(const Ref<Button>& button, const Ref<SceneObject>& offMark, bool on) {
     button->Owner().GetComponent<Image>()->SetColor(on ? SettingManager::COLOR_ON : SettingManager::COLOR_OFF);
+    if (SceneObject* mark = offMark.Get()) mark->SetActive(!on);
 }
 
 }  // namespace
@@ -36,6 +37,9 @@ void SettingManager::Reflect(Reflector& r) {
     r.Field("bSoundEffect", bSoundEffect);
     r.Field("bSoundMusic", bSoundMusic);
     r.Field("bVibration", bVibration);
+    r.Field("soundEffectOffMark", soundEffectOffMark);
+    r.Field("soundMusicOffMark", soundMusicOffMark);
+    r.Field("vibrationOffMark", vibrationOffMark);
     r.Field("panelBts", panelBts);
     r.Field("bLang", bLang);
     r.Field("tVersion", tVersion);
@@ -102,9 +106,9 @@ void SettingManager::ShowFlag() {
 void SettingManager::UpdateIHM() {
     const QZConfig& config = QZMANAGER->Config();
     const QZDataManager& data = *QZMANAGER->dataManager();
-    if (config.SoundEffect) Tint(bSoundEffect, data.GetSoundEffect());
-    if (config.SoundMusic) Tint(bSoundMusic, data.GetSoundMusic());
-    if (config.Vibration) Tint(bVibration, data.GetVibration());
+    if (config.SoundEffect) Tint(bSoundEffect, soundEffectOffMark, data.GetSoundEffect());
+    if (config.SoundMusic) Tint(bSoundMusic, soundMusicOffMark, data.GetSoundMusic());
+    if (config.Vibration) Tint(bVibration, vibrationOffMark, data.GetVibration());
 }
 
 }  // namespace evo

@@ -27,6 +27,10 @@ public:
     Ref<Button> bSoundEffect;
     Ref<Button> bSoundMusic;
     Ref<Button> bVibration;
+    // Marks laid over the toggles while their setting is off (optional).
+    Ref<SceneObject> soundEffectOffMark;
+    Ref<SceneObject> soundMusicOffMark;
+    Ref<SceneObject> vibrationOffMark;
     // The row holding the toggle buttons.
     Ref<SceneObject> panelBts;
     // Language switch; its image shows the current language's flag.
@@ -37,7 +41,7 @@ public:
 
     // Activates the panel.
     void Show();
-    // Re-tints the buttons of the toggles the configuration offers.
+    // Re-tints the buttons of the toggles the configuration offers and marks those that are off.
     void UpdateIHM();
 
     // Shows the offered toggles, writes the version and attaches its handler.

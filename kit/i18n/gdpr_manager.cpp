@@ -5,6 +5,7 @@
 
 #include "engine/content/instantiate.h"
 #include "engine/platform/platform_services.h"
+#include "engine/ui/rect_transform.h"
 #include "kit/core/kit_settings.h"
 #include "kit/core/qz_manager.h"
 #include "kit/data/qz_data_manager.h"
@@ -21,6 +22,13 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
     }
+}
+
+// Puts the `index`-th row under the ones before it, at the row template's height.
+void PlaceInColumn(RectTransform& row, int index, float height) {
+    const float top = -height * static_cast<float>(index);
+    row.SetOffsetMin({row.OffsetMin().x, top - height});
+    row.SetOffsetMax({row.OffsetMax().x, top});
 }
 
 }  // namespace
@@ -46,14 +54,24 @@ GdprManager::GdprManager() {
 void GdprManager::OnCreate() {
     BaseManager::OnCreate();
     if (pfBPrivacy && gridPrivacies) {
+        // The rows hang from the list's top edge, one template height apart, and
+        // the list grows down to hold them all; the scroll view around it shows a part.
+        const auto* templateRect = pfBPrivacy->Owner().GetComponent<RectTransform>();
+        const float rowHeight = templateRect ? templateRect->SizeDelta().y : 0;
+        int index = 0;
         for (const Privacy& privacy : privacies) {
             if (!privacy.display) continue;
             SceneObject& copy = Instantiate(pfBPrivacy->Owner(), gridPrivacies.Get());
+            if (RectTransform* rect = copy.GetComponent<RectTransform>()) PlaceInColumn(*rect, index, rowHeight);
+            ++index;
             copy.SetActive(true);
             if (Text* label = copy.GetComponentInChildren<Text>(true)) label->SetText(privacy.label);
             if (Button* button = copy.GetComponent<Button>()) {
                 button->OnClick().AddListener([link = privacy.link] { Platform().browser.OpenUrl(link); }, this);
             }
+        }
+        if (auto* list = gridPrivacies->GetComponent<RectTransform>()) {
+            list->SetOffsetMin({list->OffsetMin().x, list->OffsetMax().y - rowHeight * static_cast<float>(index)});
         }
     }
     HideAllSteps();

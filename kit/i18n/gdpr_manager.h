@@ -2,7 +2,7 @@
 // GdprManager: the three-page consent window. Page 1 accepts everything or
 // goes on to page 2, which accepts or goes on to page 3, where analytics and
 // advertising consent are switched separately. Page 2 lists the advertising
-// partners with a button to each one's privacy page. The answer is stored at
+// partners in a scrolling list, one row per partner that opens its privacy page. The answer is stored at
 // once and the caller's action runs when the window closes.
 
 #include <functional>
@@ -38,7 +38,8 @@ public:
     Ref<Toggle> togAds;
     // Texts in which "[GAME]" stands for the game's name.
     std::vector<Ref<Text>> texts;
-    // The partner button template and the grid that receives one copy per listed partner.
+    // The partner row template (anchored to the top of the list, its height that of
+    // a row) and the list that receives one copy per listed partner, stacked downward.
     Ref<Button> pfBPrivacy;
     Ref<SceneObject> gridPrivacies;
 
@@ -59,7 +60,7 @@ public:
     // Hides the canvas and the three pages.
     void HideAllSteps();
 
-    // Builds the partner buttons, names the game in the texts and attaches the handlers.
+    // Builds the partner rows, names the game in the texts and attaches the handlers.
     void OnCreate() override;
     void Reflect(Reflector& r) override;
 

@@ -1,5 +1,7 @@
 #include "kit/i18n/i18n_element.h"
 
+#include <utility>
+
 #include "engine/core/scene_object.h"
 #include "engine/platform/log.h"
 #include "kit/core/qz_manager.h"
@@ -27,8 +29,16 @@ void I18nElement::OnCreate() {
     QZMANAGER->i18nManager()->AddElement(*this);
 }
 
-void I18nElement::UpdateText() {
-    const std::string text = QZMANAGER->i18nManager()->GetString(_key);
+void I18nElement::UpdateText() { Show(QZMANAGER->i18nManager()->GetString(_key)); }
+
+void I18nElement::SetKey(std::string key) {
+    _key = std::move(key);
+    // Without the kit's localisation the key itself is the text, as for an authored one.
+    if (QZMANAGER == nullptr || QZMANAGER->i18nManager() == nullptr) Show(_key);
+    else UpdateText();
+}
+
+void I18nElement::Show(const std::string& text) {
     if (_text) {
         _text->SetText(text);
     } else if (_richText) {

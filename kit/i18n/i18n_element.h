@@ -22,6 +22,9 @@ public:
     const std::string& Key() const { return _key; }
     // Writes the translation of the key into the text.
     void UpdateText();
+    // A script's own key for the text (a booster's name): translated now and at
+    // every language switch, in place of the authored one.
+    void SetKey(std::string key);
 
     // Finds the text, takes its key, translates it and registers.
     void OnCreate() override;
@@ -29,6 +32,9 @@ public:
     void OnDestroyNotQuitting() override;
 
 private:
+    // Writes `text` into the plain text or the label.
+    void Show(const std::string& text);
+
     std::string _key;
     Ref<Text> _text;
     Ref<TextLabel> _richText;

@@ -24,7 +24,8 @@ void I18nManager::InitLanguage() {
 }
 
 std::string I18nManager::GetString(std::string_view key) const {
-    std::string text = i18NResourcesManager->GetString(key, Data().GetLanguage());
+    // A stored language without a table reads in English, like its flag.
+    std::string text = i18NResourcesManager->GetString(key, GetLanguage());
     return text.empty() ? std::string(key) : text;
 }
 

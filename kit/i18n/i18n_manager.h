@@ -26,7 +26,8 @@ public:
     // Raised after the language changed.
     Event<> onChange;
 
-    // The text of `key` in the stored language's table; `key` itself when missing or empty.
+    // The text of `key` in the table of GetLanguage() (English when the stored
+    // language has none); `key` itself when missing or empty.
     std::string GetString(std::string_view key) const;
     // The stored language when it has a table, else "EN".
     std::string GetLanguage() const;

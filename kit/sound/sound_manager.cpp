@@ -126,6 +126,9 @@ bool SoundManager::CanMusic() const {
 }
 
 void SoundManager::PlayMusic(const std::string& song, float volume) {
+    // Remembered while music is off, so switching it on later plays this song.
+    wantedMusic_ = song;
+    wantedMusicVolume_ = volume;
     if (!CanMusic()) return;
     if (!_audioSourceMusics) {
         _audioSourceMusics = NewPlayer("AudioSourceMusics");
@@ -150,11 +153,16 @@ void SoundManager::UnPauseMusic() {
 }
 
 void SoundManager::StopMusic() {
+    wantedMusic_.clear();
     if (_audioSourceMusics) _audioSourceMusics->SetClip(nullptr);
 }
 
 void SoundManager::CheckStartStopMusic() {
-    if (!_audioSourceMusics) return;
+    if (!_audioSourceMusics) {
+        // The launch started with music off: the first switch-on starts the song.
+        if (!wantedMusic_.empty() && CanMusic()) PlayMusic(wantedMusic_, wantedMusicVolume_);
+        return;
+    }
     if (QZMANAGER->dataManager()->GetSoundMusic()) {
         _audioSourceMusics->UnPause();
     } else {

@@ -36,14 +36,16 @@ public:
 
     // The configuration offers music and the player has it on.
     bool CanMusic() const;
-    // Plays the music clip `song` in a loop when music is allowed.
+    // Plays the music clip `song` in a loop when music is allowed; the song is
+    // kept for a later switch-on otherwise.
     void PlayMusic(const std::string& song, float volume = 1);
     void PauseMusic();
     // Resumes the music when it is allowed.
     void UnPauseMusic();
     // Takes the clip off the music player.
     void StopMusic();
-    // Resumes or pauses the music after the stored music setting.
+    // Resumes or pauses the music after the stored music setting; starts the
+    // kept song when no music has played yet this launch.
     void CheckStartStopMusic();
 
     // The clip resources this manager plays from.
@@ -59,6 +61,9 @@ private:
     Ref<AudioSource> NewPlayer(std::string name);
 
     Ref<AudioSource> _audioSourceMusics;
+    // The song last asked for (empty after StopMusic), and its volume.
+    std::string wantedMusic_;
+    float wantedMusicVolume_ = 1;
     std::map<std::string, SoundElement, std::less<>> _effects;
     Ref<SoundResourcesManager> _rc;
 };

@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/content_check.h"
 
@@ -106,6 +109,14 @@ const BrokenCase kBrokenCases[] = {
      "Scenes/Main.json: object 'FullGameController', component FullGameController, field 'bosses[0]': Bosses/Boss "
      "has no icon"},
     {"MalformedJson", "I18n/EN.json", R"("Hello")", R"("Hello",)", "I18n/EN.json:1: malformed JSON"},
+    {"SoundClipMissing", "Scenes/Main.json", R"("winEffect": "Win")", R"("winEffect": "Wn")",
+     "Scenes/Main.json: object 'GameSounds', component GameSounds, field 'winEffect': no clip 'Sounds/Effects/Wn'"},
+    {"NegativeColliderSize", "Maps/Map0.json", R"({"type": "Gem"}, {"type": "BoxCollider", "isTrigger": true})",
+     R"({"type": "Gem"}, {"type": "BoxCollider", "isTrigger": true, "size": [1, -1, 1]})",
+     "Maps/Map0.json: object 'Map0/Pickups/Gem', component BoxCollider, field 'size[1]': -1 is a negative size"},
+    {"NumberOutOfRange", "Maps/Map0.json", R"({"name": "Start"})",
+     R"({"name": "Start", "transform": {"position": [0, 1e39, 0]}})",
+     "Maps/Map0.json: object 'Map0/Start', component Transform, field 'position[1]': 1e+39 is out of range"},
 };
 
 class BrokenContent : public ::testing::TestWithParam<BrokenCase> {};
@@ -123,6 +134,52 @@ TEST_P(BrokenContent, GivesOneLineNamingFileAndField) {
 
 INSTANTIATE_TEST_SUITE_P(Table, BrokenContent, ::testing::ValuesIn(kBrokenCases),
                          [](const ::testing::TestParamInfo<BrokenCase>& param) { return std::string(param.param.name); });
+
+// Applies each (find, replace) of `edits` to `file` under `root`, once each.
+void Edit(const std::string& root, const std::string& file, const std::vector<std::pair<std::string, std::string>>& edits) {
+    std::string text = ReadFile(fs::path(root) / file);
+    for (const auto& [find, replace] : edits) {
+        const std::size_t at = text.find(find);
+        if (at == std::string::npos) throw std::runtime_error("'" + find + "' is not in " + file);
+        text.replace(at, find.size(), replace);
+    }
+    std::ofstream(fs::path(root) / file, std::ios::binary | std::ios::trunc) << text;
+}
+
+TEST(ContentCheck, AMapThatFailsIsNamedWithItsCausesAndTheMapsAfterItAreStillChecked) {
+    const BrokenTree tree("FailingMap", "Maps/Map0.json", "", "");
+    // Map1 and Map2 are copies of the good map; Map2's start marker is gone.
+    fs::copy_file(fs::path(tree.Root()) / "Maps/Map0.json", fs::path(tree.Root()) / "Maps/Map1.json");
+    fs::copy_file(fs::path(tree.Root()) / "Maps/Map0.json", fs::path(tree.Root()) / "Maps/Map2.json");
+    Edit(tree.Root(), "Maps/Map2.json", {{R"({"name": "Start"})", R"({"name": "Begin"})"}});
+    // Map0 copies a prop whose own template is gone, and its start reference names nothing as well.
+    std::ofstream(fs::path(tree.Root()) / "Effects/Prop.json") << R"({"name": "Prop", "template": "Effects/Gone"})";
+    Edit(tree.Root(), "Maps/Map0.json",
+         {{R"({"name": "Walls"})", R"({"template": "Effects/Prop", "name": "Walls"})"},
+          {R"({"name": "Start"})", R"({"name": "Begin"})"}});
+    std::ostringstream out;
+    EXPECT_GT(CheckContent(tree.Root(), out), 0);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("Maps/Map0.json: the map fails to load: Effects/Prop.json"), std::string::npos) << text;
+    EXPECT_NE(text.find("Maps/Map0.json: object 'Map0', component Map, field 'playerStartPos': reference "
+                        "{\"object\":\"Start\"} to nothing"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Maps/Map2.json: object 'Map0', component Map, field 'playerStartPos': reference "
+                        "{\"object\":\"Start\"} to nothing"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Maps/Map1.json"), std::string::npos) << text;
+    EXPECT_EQ(text.find("never loaded"), std::string::npos) << text;
+}
+
+TEST(ContentCheck, ANumberTooLargeToReadIsNamedInItsFile) {
+    const BrokenTree tree("HugeNumber", "Effects/Fx.json", R"({"type": "FloatingText"})",
+                          R"({"type": "FloatingText"}], "transform": {"scale": [1e999, 1, 1]}, "x": [0)");
+    std::ostringstream out;
+    EXPECT_GT(CheckContent(tree.Root(), out), 0);
+    EXPECT_NE(out.str().find("Effects/Fx.json: unreadable: "), std::string::npos) << out.str();
+}
 
 TEST(ContentCheck, AMapPastAGapIsNeverLoadedAndAMissingFolderIsAProblem) {
     const BrokenTree tree("MapGap", "Maps/Map0.json", "", "");

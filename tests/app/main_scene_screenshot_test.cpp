@@ -19,6 +19,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "progression/data_manager.h"
+#include "tests/app/screen_checks.h"
 #include "tests/support/main_scene_rig.h"
 #include "tests/engine/backend/offscreen_shot.h"
 
@@ -130,7 +131,7 @@ TEST_F(MainSceneScreenshot, TheHomeScreenAndARunAreDrawnWhereTheLayoutPutsThem) 
     EXPECT_GT(shot_->DistinctColours(), 20u) << "the run is blank";
     // The gem counter: its icon, and the count's ink right-aligned in its rectangle.
     const Image& gemIcon = Get<Image>("Canvas/MenuGame/Gems/Icon");
-    ExpectImageAt(gemIcon, ScreenRectOf(gemIcon));
+    ScreenChecks(*shot_, *rig_->scene).ExpectSpriteAt(gemIcon, ScreenRectOf(gemIcon));
     const TextLabel& gems = Get<TextLabel>("Canvas/MenuGame/Gems/Count");
     ExpectInk(gems, ScreenRectOf(gems), 30);
     const Rect count = ScreenRectOf(gems);

@@ -7,8 +7,8 @@ namespace {
 
 TEST(Options, ParsesEveryOption) {
     const Options o = ParseOptions({"--headless", "--frames", "120", "--seed", "7", "--data-dir", "/tmp/d", "--size",
-                                    "600x1200", "--autoplay", "--levels", "20", "--skill", "poor", "--set",
-                                    "URL_PROD=http://127.0.0.1:1/"});
+                                    "600x1200", "--autoplay", "--levels", "20", "--skill", "poor", "--verbose",
+                                    "--set", "URL_PROD=http://127.0.0.1:1/"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.seed, 7u);
@@ -18,6 +18,8 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(o.levels, 20);
     EXPECT_EQ(o.skill, BotSkill::Poor);
+    EXPECT_TRUE(o.verbose);
+    EXPECT_FALSE(ParseOptions({}).verbose) << "the terminal is quiet unless asked";
     ASSERT_EQ(o.settings.size(), 1u);
     EXPECT_EQ(o.settings[0].first, "URL_PROD");
     EXPECT_EQ(o.settings[0].second, "http://127.0.0.1:1/");

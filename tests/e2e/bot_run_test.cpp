@@ -23,9 +23,11 @@
 #include "core/unlockable_heros.h"
 #include "engine/core/random.h"
 #include "engine/prefs/sqlite_store.h"
+#include "engine/ui/rect_transform.h"
 #include "fight/enemy.h"
 #include "progression/data_manager.h"
 #include "runner/player.h"
+#include "tests/e2e/run_evorun.h"
 #include "tests/support/main_scene_rig.h"
 
 namespace evo::test {
@@ -132,16 +134,6 @@ TEST(PoorBot, LosesAtABossAndRetriesTheSameLevel) {
     EXPECT_EQ(run.rig.scene->UncaughtErrorCount(), 0) << run.rig.log.Text();
 }
 
-// Runs evorun with `arguments`; returns its exit status and fills `output` with what it printed.
-int RunEvorun(const std::string& arguments, std::string& output) {
-    const std::string command = std::string(EVO_EVORUN) + " --content " EVO_SOURCE_DIR "/content " + arguments;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return -1;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    return WEXITSTATUS(pclose(pipe));
-}
-
 // The level number and the gems of the report lines of `output`.
 std::vector<std::pair<int, int>> LevelsAndGems(const std::string& output) {
     std::vector<std::pair<int, int>> found;
@@ -155,6 +147,18 @@ std::vector<std::pair<int, int>> LevelsAndGems(const std::string& output) {
         }
     }
     return found;
+}
+
+// A home screen whose Play press reaches nothing (a banner backdrop grown over
+// the whole screen) gets the bot stuck instead of waiting for ever.
+TEST(BotStuck, AHomeScreenWhosePlayPressChangesNothingEndsTheRunAsStuck) {
+    BotRun run(BotSkill::Good, 2);
+    run.rig.Tick(2);
+    run.rig.Get<RectTransform>("Kit/Ads/Banner/Strip").SetAnchorMax({1, 1});
+    ASSERT_TRUE(run.Play(5)) << "the bot waited for ever; " << run.lines.str();
+    EXPECT_TRUE(run.bot->Stuck()) << run.lines.str();
+    EXPECT_EQ(run.bot->LevelsFinished(), 0);
+    EXPECT_NE(run.lines.str().find("stuck after"), std::string::npos) << run.lines.str();
 }
 
 // Five won levels unlock the first hero of the unlock order; a second process

@@ -57,9 +57,13 @@ constexpr int kToArenaFrames = 3000;
 constexpr int kMaxTaps = 200;
 constexpr int kToPortalFrames = 1800;
 constexpr int kToLoseFrames = 600;
-// A sideways drag that turns the runner by a quarter of a right angle or so.
-constexpr float kSteerPixels = 250;
 constexpr int kSteerFrames = 300;
+
+RigSettings WithoutCoolDown() {
+    RigSettings settings;
+    settings.overrides = {{"InterstitialInterval", "0"}};
+    return settings;
+}
 
 class WholeRun : public ::testing::Test {
 protected:
@@ -82,7 +86,7 @@ protected:
     Character& Runner() const { return *Object("Runner").GetComponent<Character>(); }
     PowerBar& Bar() const { return *TheGame().menuGame->powerBar; }
     DataManager& Data() const { return *QZBehaviour::DATAMANAGER; }
-    Vec3 RunnerAt() const { return Object("Runner").GetTransform().Position(); }
+    Vec3 RunnerAt() const { return rig.RunnerAt(); }
     std::string Where() const {
         const Vec3 p = RunnerAt();
         std::ostringstream out;
@@ -101,21 +105,9 @@ protected:
         while (pointer->PendingFrames() > 0) Tick();
         Tick(kSettleFrames);
     }
-    // A finger dragged sideways by `dx` pixels from the middle of the screen.
-    void Drag(float dx) {
-        const Vec2 from = input->ScreenSize() * 0.5f;
-        pointer->Press(from);
-        pointer->DragTo(from + Vec2{dx, 0}, 10);
-        pointer->Release();
-        while (pointer->PendingFrames() > 0) Tick();
-    }
     // Turns the runner toward the lane at `x`, runs until it gets there, and turns it straight again.
     void SteerTo(float x) {
-        const float dx = x < RunnerAt().x ? -kSteerPixels : kSteerPixels;
-        Drag(dx);
-        const bool reached = TickUntil([&] { return dx < 0 ? RunnerAt().x <= x : RunnerAt().x >= x; }, kSteerFrames);
-        Drag(-dx);
-        ASSERT_TRUE(reached) << "the runner never reached the lane x = " << x << "; " << Where();
+        ASSERT_TRUE(rig.SteerTo(x, kSteerFrames)) << "the runner never reached the lane x = " << x << "; " << Where();
     }
     // A quick tap in the middle of the screen, away from every button.
     void TapScreen() {
@@ -173,7 +165,9 @@ protected:
             << "the runner never reached the arena in " << kToArenaFrames << " frames; " << Where();
     }
 
-    MainSceneRig rig;
+    // The shipped settings, but no interstitial cool-down: a run is shorter
+    // than it, and the retry must meet an ad.
+    MainSceneRig rig{nullptr, {}, WithoutCoolDown()};
     LogCapture& log = rig.log;
     SimulatedServices& services = rig.services;
     std::unique_ptr<Scene>& scene = rig.scene;
@@ -246,8 +240,10 @@ protected:
         EXPECT_EQ(Data().GetBossesKilled(), 0);
         EXPECT_EQ(scene->UncaughtErrorCount(), 0) << log.Text();
     }
-    // Lets the full-screen ad on screen run to its end.
-    void WatchAd() {
+    // Lets the full-screen ad of `format` that the last press asked for run to its end.
+    void WatchAd(AdFormat format) {
+        ASSERT_TRUE(TickUntil([&] { return services.ads.DisplayCount(format) == 1; }, kSettleFrames * 4))
+            << "the ad was never shown; " << Where();
         ASSERT_TRUE(TickUntil([&] { return !services.ads.PlaceholderOnScreen(); },
                               static_cast<int>(kAdSeconds / kFrame) + 60))
             << "the ad never left the screen";
@@ -258,7 +254,7 @@ TEST_F(LostRun, RetryGoesHomeOnTheSameLevel) {
     LoseTheFight();
     ASSERT_FALSE(HasFatalFailure());
     Click("Canvas/MenuLose/Retry");
-    WatchAd();
+    WatchAd(AdFormat::Interstitial);
     ASSERT_TRUE(TickUntil([&] { return TheGame().state() == States::Home; }, kSettleFrames * 20)) << Where();
     EXPECT_EQ(entered, (std::vector<States>{States::Home, States::Playing, States::Lose, States::Home}));
     EXPECT_EQ(Data().GetLevel(), 1);
@@ -272,7 +268,7 @@ TEST_F(LostRun, SkipAdvancesTheLevelEvenWithoutAReward) {
     LoseTheFight();
     ASSERT_FALSE(HasFatalFailure());
     Click("Canvas/MenuLose/Skip");
-    WatchAd();
+    WatchAd(AdFormat::Rewarded);
     ASSERT_TRUE(TickUntil([&] { return TheGame().state() == States::Home; }, kToPortalFrames)) << Where();
     EXPECT_EQ(entered, (std::vector<States>{States::Home, States::Playing, States::Lose, States::Win, States::Home}));
     EXPECT_EQ(Data().GetLevel(), 2);

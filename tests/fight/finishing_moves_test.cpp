@@ -61,6 +61,29 @@ TEST(HulkPunch, LaunchResetsAndSlowsTheRunAndChargingEndsASecondLater) {
     EXPECT_FALSE(move.isCharging());
 }
 
+TEST(HulkPunch, ABodyHiddenWithinASecondOfTheLaunchStartsTheNextChargeAfresh) {
+    FightRig fight(HeroType::HeroHulk);
+    HulkPunch& move = GiveHulkPunch(fight);
+    fight.Enter(kBossLevel);
+    for (int tap = 0; tap < 12; ++tap) fight.Tap();
+    ASSERT_TRUE(move.isCharging());
+    // Back to the home screen half a second after the launch: the rebuild hides the body.
+    fight.rig.h.StepSeconds(0.5f);
+    SceneObject& body = fight.rig.Body(HeroType::HeroHulk);
+    body.SetActive(false);
+    fight.rig.h.StepSeconds(2);
+    EXPECT_FALSE(move.isCharging());
+
+    // The next fight's first tap starts the charge again.
+    body.SetActive(true);
+    fight.rig.powerBar->Activate();
+    fight.Tap();
+    EXPECT_TRUE(move.isCharging());
+    EXPECT_EQ(move.charge(), 0);
+    EXPECT_EQ(move.chargeEffect->Emission().rateOverTime, 1);
+    EXPECT_EQ(fight.rig.h.Errors(), 0);
+}
+
 TEST(HulkPunch, DrainAfterTheFirstTapGoesBelowZero) {
     FightRig fight(HeroType::HeroHulk);
     HulkPunch& move = GiveHulkPunch(fight);

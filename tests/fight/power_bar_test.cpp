@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fight/punch_behaviour.h"
+#include "progression/bonus_fast_tap.h"
 #include "progression/data_manager.h"
 #include "tests/core/case_name.h"
 #include "tests/fight/fight_rig.h"
@@ -86,17 +87,77 @@ TEST(PowerBar, DrainStopsAtZeroButTheMoveHearsTheWholeDrain) {
     for (float d : armed.move->drops) EXPECT_FLOAT_EQ(d, 3 * SceneHarness::kFrame);
 }
 
-TEST(PowerBar, AFullBarDrainedInItsFrameWaitsForAnotherTap) {
-    Armed armed(HeroType::HeroHulk, 0.5f);
-    PowerBar& bar = *armed.fight.rig.powerBar;
-    bar.valueStep = 1;
-    // The finger lifted before the frame ran: the frame drains first, then tests.
-    bar.AddValue();
-    bar.canDrop = true;
-    armed.fight.rig.h.Step();
-    EXPECT_LT(armed.fight.Fill(), 1);
-    EXPECT_EQ(armed.move->launches, 0);
+// How a tap reaches the game.
+enum class TapPattern {
+    WithinFrame,       // down and up in one poll, every frame
+    HeldOneFrame,      // down for a frame, up the next
+    ThreeFramesApart,  // down and up in one poll, every third frame
+};
+
+struct FastTap {
+    const char* name;
+    TapPattern pattern;
+    float dropSpeed;
+    float valueStep;
+    int tapsWithoutDrain;  // the tap that fills the bar when nothing drains
+};
+
+// The content's drain per second.
+constexpr float kShippedDrain = 0.35f;
+
+class FastTapTest : public ::testing::TestWithParam<FastTap> {
+protected:
+    static void TapOnce(FightRig& fight, TapPattern pattern) {
+        SceneHarness& h = fight.rig.h;
+        switch (pattern) {
+            case TapPattern::WithinFrame:
+                h.Pointer().TapWithinFrame({600, 1300});
+                h.Step();
+                break;
+            case TapPattern::HeldOneFrame: fight.Tap(); break;
+            case TapPattern::ThreeFramesApart:
+                h.Pointer().TapWithinFrame({600, 1300});
+                h.Step(3);
+                break;
+        }
+    }
+};
+
+TEST_P(FastTapTest, ABarThatATapFilledLaunches) {
+    const FastTap& c = GetParam();
+    Armed armed(HeroType::HeroHulk, c.dropSpeed);
+    armed.fight.rig.powerBar->valueStep = c.valueStep;
+    int taps = 0;
+    while (armed.move->launches == 0 && taps < 200) {
+        TapOnce(armed.fight, c.pattern);
+        ++taps;
+    }
+    ASSERT_EQ(armed.move->launches, 1) << "the fill is stuck at " << armed.fight.Fill();
+    if (c.dropSpeed == 0) EXPECT_EQ(taps, c.tapsWithoutDrain);
+    else EXPECT_GE(taps, c.tapsWithoutDrain);
+    EXPECT_EQ(static_cast<int>(armed.move->charges.size()), taps) << "every tap counts";
+    EXPECT_FALSE(armed.fight.rig.powerBar->canTap);
+    EXPECT_EQ(armed.fight.rig.h.Errors(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, FastTapTest,
+    ::testing::Values(
+        FastTap{"WithinFrame", TapPattern::WithinFrame, 0, BonusFastTap::kNormalStep, 12},
+        FastTap{"WithinFrameDraining", TapPattern::WithinFrame, kShippedDrain, BonusFastTap::kNormalStep, 12},
+        FastTap{"WithinFrameFast", TapPattern::WithinFrame, 0, BonusFastTap::kFastStep, 6},
+        FastTap{"WithinFrameFastDraining", TapPattern::WithinFrame, kShippedDrain, BonusFastTap::kFastStep, 6},
+        FastTap{"HeldOneFrame", TapPattern::HeldOneFrame, 0, BonusFastTap::kNormalStep, 12},
+        FastTap{"HeldOneFrameDraining", TapPattern::HeldOneFrame, kShippedDrain, BonusFastTap::kNormalStep, 12},
+        FastTap{"HeldOneFrameFast", TapPattern::HeldOneFrame, 0, BonusFastTap::kFastStep, 6},
+        FastTap{"HeldOneFrameFastDraining", TapPattern::HeldOneFrame, kShippedDrain, BonusFastTap::kFastStep, 6},
+        FastTap{"ThreeFramesApart", TapPattern::ThreeFramesApart, 0, BonusFastTap::kNormalStep, 12},
+        FastTap{"ThreeFramesApartDraining", TapPattern::ThreeFramesApart, kShippedDrain, BonusFastTap::kNormalStep,
+                12},
+        FastTap{"ThreeFramesApartFast", TapPattern::ThreeFramesApart, 0, BonusFastTap::kFastStep, 6},
+        FastTap{"ThreeFramesApartFastDraining", TapPattern::ThreeFramesApart, kShippedDrain,
+                BonusFastTap::kFastStep, 6}),
+    CaseName());
 
 struct KnockBack {
     const char* name;

@@ -1,6 +1,7 @@
 // The hero and boss collections: opened from the home menu, they show what the
 // stored data holds and recount on every opening.
 
+#include "engine/ui/sprite.h"
 #include "tests/menus/menus_fixture.h"
 
 namespace evo::test {
@@ -32,6 +33,9 @@ protected:
         auto& slot = object.AddComponent<Slot>();
         slot.nameIndex = key;
         Styled(slot, object);
+        slot.iPortrait = &MakeImage("Portrait", object);
+        slot.iPortrait->SetSprite(&silhouette_);
+        slot.portrait = &portrait_;
         bosses->allSlots.push_back(&slot);
         return slot;
     }
@@ -43,6 +47,10 @@ protected:
         slot.iBackGlow = &MakeImage("BackGlow", object);
         slot.iGlow = &MakeImage("Glow", object);
     }
+    // What every boss slot shows before and after its boss is beaten.
+    Sprite silhouette_;
+    Sprite portrait_;
+
     void OpenHeroes() {
         Click(*home->bOpenHeroesMenu);
         ASSERT_TRUE(heroes->Owner().ActiveInHierarchy());
@@ -84,6 +92,8 @@ TEST_F(Collections, BossesScreenCountsBeatenSlotsOncePerOpening) {
     EXPECT_TRUE(beaten.bossKilled);
     EXPECT_EQ(beaten.tState->GetText(), "Defeated");
     EXPECT_EQ(beaten.iGlow->GetColor(), bosses->redGlow);
+    EXPECT_EQ(beaten.iPortrait->GetSprite().Get(), &portrait_) << "a beaten boss shows its portrait";
+    EXPECT_EQ(absent.iPortrait->GetSprite().Get(), &silhouette_) << "a boss not beaten stays a silhouette";
     EXPECT_FALSE(absent.bossKilled);
     EXPECT_FALSE(zero.bossKilled);
     EXPECT_EQ(zero.tState->GetText(), "Locked");

@@ -44,6 +44,7 @@ void MenusFixture::Build() {
     lose = &Element("MenuLose", canvas, {0, 0}, {1, 1}).AddComponent<MenuLose>();
     lose->bRetry = &MakeButton("Retry", lose->Owner(), {0.1f, 0.1f}, {0.4f, 0.2f});
     lose->bSkip = &MakeButton("Skip", lose->Owner(), {0.6f, 0.1f}, {0.9f, 0.2f});
+    lose->tReason = &MakeLabel("Reason", lose->Owner());
     win = &Element("MenuWin", canvas, {0, 0}, {1, 1}).AddComponent<MenuWin>();
     win->bNext = &MakeButton("Next", win->Owner(), {0.3f, 0.1f}, {0.7f, 0.2f});
     game->menuLose = lose;

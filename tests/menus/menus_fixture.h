@@ -89,6 +89,14 @@ protected:
         pointer->Tap(at);
         while (pointer->PendingFrames() > 0) Tick();
     }
+    // Quick clicks on `button`, one a frame, `times` in all or until it leaves the screen.
+    void PressRepeatedly(const Button& button, int times) {
+        const Vec2 at = button.Owner().GetComponent<RectTransform>()->ScreenRect(kReferenceScreenSize).Center();
+        for (int i = 0; i < times && button.Owner().ActiveInHierarchy(); ++i) {
+            pointer->TapWithinFrame(at);
+            Tick();
+        }
+    }
     // Lets the SDK start and the first ads load.
     void LetAdsLoad() { Tick(3); }
 

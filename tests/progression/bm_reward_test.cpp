@@ -117,6 +117,8 @@ struct NoRewardCase {
     const char* name;
     bool fill;
     bool grantReward;
+    // Rewarded ads the simulated SDK puts on screen.
+    int shown;
 };
 
 void PrintTo(const NoRewardCase& c, std::ostream* os) { *os << c.name; }
@@ -137,12 +139,13 @@ TEST_P(NoReward, LeavesTheBoosterLockedAndThePanelAsItWas) {
     EXPECT_FALSE(PlayShown());
     EXPECT_TRUE(NoThanksShown());
     EXPECT_EQ(Offers().size(), 2u);
+    EXPECT_EQ(services.ads.DisplayCount(AdFormat::Rewarded), GetParam().shown);
     EXPECT_EQ(NewErrors(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, NoReward,
-                         ::testing::Values(NoRewardCase{"NoAdAvailable", false, true},
-                                           NoRewardCase{"AdClosedWithoutReward", true, false}),
+                         ::testing::Values(NoRewardCase{"NoAdAvailable", false, true, 0},
+                                           NoRewardCase{"AdClosedWithoutReward", true, false, 1}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(OfferPanel, TakingOneOfferKeepsTheOtherOneAvailable) {
@@ -150,6 +153,7 @@ TEST_F(OfferPanel, TakingOneOfferKeepsTheOtherOneAvailable) {
     const std::vector<BonusButton*> offers = Offers();
     ASSERT_EQ(offers.size(), 2u);
     Take(*offers[0]);
+    EXPECT_EQ(services.ads.DisplayCount(AdFormat::Rewarded), 1) << "unlocked without a video";
     EXPECT_EQ(offers[0]->data()->persistence(), panel->persistence);
     EXPECT_FALSE(offers[0]->bActivate->Interactable());
     EXPECT_EQ(offers[0]->bActivate->Owner().GetComponent<Image>()->GetColor(), (Color{0, 1, 0, 1}));
@@ -189,6 +193,58 @@ TEST_F(OfferPanel, NextHomeAfterAnUnlockClosesThePanelAndShowsTheDeclineButtonAg
     EXPECT_TRUE(PlayShown());
     EXPECT_TRUE(panel->bNoThanks->Owner().ActiveSelf());
     EXPECT_EQ(panel->bNoThanks->Owner().GetComponent<Image>()->GetColor().a, 1.0f);
+}
+
+TEST_F(OfferPanel, TheHomeAfterATakenOfferALostRunAndASkipShowsOnlyFreshOffers) {
+    Open(5);
+    Take(*Offers().at(0));
+    StepSeconds(BMReward::kNoThanksFade);
+    // The run starts from the open panel; lost and skipped, the booster's two runs are spent.
+    game->SetState(States::Playing);
+    Tick();
+    game->SetState(States::Lose);
+    Tick();
+    game->SetState(States::Win);
+    Tick();
+    game->SetState(States::Home);
+    Tick();
+    ASSERT_TRUE(BonusModule::GetActiveBonuses().empty());
+    const std::vector<BonusButton*> offers = Offers();
+    ASSERT_EQ(offers.size(), 2u) << "only this showing's offers";
+    const float firstLeft = offers[0]->Owner().GetComponent<RectTransform>()->AnchorMin().x;
+    for (const BonusButton* offer : offers) {
+        EXPECT_TRUE(offer->bActivate->Interactable());
+        EXPECT_NE(offer->bActivate->Owner().GetComponent<Image>()->GetColor(), (Color{0, 1, 0, 1}));
+        // Laid out in one row inside the panel.
+        EXPECT_LE(offer->Owner().GetComponent<RectTransform>()->AnchorMax().x, 1.0f + 1e-5f);
+    }
+    EXPECT_EQ(firstLeft, 0.0f) << "the first offer starts the row";
+    EXPECT_FALSE(PlayShown());
+    EXPECT_TRUE(NoThanksShown());
+}
+
+TEST_F(OfferPanel, AnOfferPressedAgainWhileItsAdIsUpStillUnlocksItsBooster) {
+    Open(5);
+    const std::vector<BonusButton*> offers = Offers();
+    PressRepeatedly(*offers.at(0)->bActivate, 3);
+    StepSeconds(3 * kAdSeconds + 0.5f);
+    EXPECT_TRUE(BonusModule::IsBonusActive(offers[0]->data()->key)) << "the watched ad's reward was lost";
+    EXPECT_EQ(BonusModule::GetActiveBonuses().size(), 1u);
+    EXPECT_TRUE(offers[1]->bActivate->Interactable()) << "the other offer can still be taken";
+    EXPECT_EQ(NewErrors(), 0);
+}
+
+TEST_F(OfferPanel, TheDeclinePressedAgainWhileItsAdIsUpClosesThePanelOnlyOnceTheAdIsOver) {
+    Open(5);
+    // The launch's first request only arms the interstitials: spent here, so the decline meets an ad.
+    ads->ShowInterstitial({}, -1, false);
+    PressRepeatedly(*panel->bNoThanks, 3);
+    ASSERT_TRUE(ads->interstitialVisible());
+    EXPECT_TRUE(panel->Owner().ActiveSelf()) << "closed while its ad is up";
+    StepSeconds(3 * kAdSeconds + 0.5f);
+    EXPECT_FALSE(ads->IsInterstitialOrRewardedVisible());
+    EXPECT_FALSE(panel->Owner().ActiveSelf());
+    EXPECT_TRUE(PlayShown());
 }
 
 TEST(OfferPanelContent, TemplateWiresThePanelAndKeepsTheButtonTemplateOutOfTheContainer) {

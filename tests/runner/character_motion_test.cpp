@@ -89,23 +89,41 @@ TEST(Tripping, AtLevelElevenHalvesTheSpeedAndRestoresItAfterTheDelay) {
     EXPECT_FLOAT_EQ(rig.runner->characterSpeed, stageSpeed);
 }
 
-TEST(Tripping, TwoTripsHalfASecondApartRestoreTheSavedSpeeds) {
-    RunnerRig rig(HeroType::HeroFlash);
-    rig.Play();
-    rig.SetLevel(15);
-    rig.h.Step();
-    const float s = rig.runner->characterSpeed;
+// A Flash run at level 15, in the bubble stage, running.
+class TripInTheBubbleStage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rig.Play();
+        rig.SetLevel(15);
+        rig.h.Step();
+        ASSERT_EQ(rig.runner->levelPalier, 1);
+    }
+    RunnerRig rig{HeroType::HeroFlash};
+};
 
+TEST_F(TripInTheBubbleStage, TwoTripsHalfASecondApartEndAtTheStageSpeedOnceTheLatestIsOver) {
+    const float s = rig.runner->characterSpeed;
     rig.runner->Tripping(1);
     rig.h.StepSeconds(0.5f);
     rig.runner->Tripping(1);
     EXPECT_FLOAT_EQ(rig.runner->characterSpeed, s / 4);
-    rig.h.StepSeconds(0.55f);
-    EXPECT_FLOAT_EQ(rig.runner->characterSpeed, s) << "the first restore writes S back";
-    rig.h.StepSeconds(0.5f);
-    EXPECT_FLOAT_EQ(rig.runner->characterSpeed, s / 2) << "the second restore writes what it saved";
+    rig.h.StepSeconds(0.9f);
+    EXPECT_FLOAT_EQ(rig.runner->characterSpeed, s / 4) << "the second trip is not over yet";
+    rig.h.StepSeconds(0.2f);
+    EXPECT_FLOAT_EQ(rig.runner->characterSpeed, s);
     rig.h.StepSeconds(2);
-    EXPECT_FLOAT_EQ(rig.runner->characterSpeed, s / 2);
+    EXPECT_FLOAT_EQ(rig.runner->characterSpeed, s) << "no later restore slows it again";
+}
+
+TEST_F(TripInTheBubbleStage, AStageChangeInsideTheWindowEndsAtTheNewStagesSpeed) {
+    rig.runner->Tripping(1);
+    rig.h.StepSeconds(0.3f);
+    rig.SetLevel(20);
+    ASSERT_EQ(rig.runner->levelPalier, 2);
+    const float newStage = rig.runner->characterSpeed;
+    EXPECT_NE(newStage, kBubbleSpeed);
+    rig.h.StepSeconds(1);
+    EXPECT_FLOAT_EQ(rig.runner->characterSpeed, newStage) << "the new body runs at its own speed, not the old stage's";
 }
 
 TEST(Tripping, AStageChangeHalvesTheNewStagesSpeedAndRestoresIt) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/engine_systems.h"
+#include "app/simulated_ad_settings.h"
 #include "app/type_setup.h"
 #include "core/map.h"
 #include "core/map_instantiation.h"
@@ -23,10 +24,13 @@ constexpr float kSteerPixels = 80;
 constexpr int kSteerFrames = 10;
 }  // namespace
 
-MainSceneRig::MainSceneRig(PreferenceStore* store, Vec2 screen) {
+MainSceneRig::MainSceneRig(PreferenceStore* store, Vec2 screen, RigSettings settings) {
     usingStore_.emplace(store != nullptr ? *store : ownStore);
+    if (settings.developmentBuild) platform.app.developmentBuild = *settings.developmentBuild;
     SetPlatform(platform.Services());
-    KitSettings::Get().Configure(kContentDir, [](const char*) -> const char* { return nullptr; }, {});
+    if (!settings.environment) settings.environment = [](const char*) -> const char* { return nullptr; };
+    KitSettings::Get().Configure(kContentDir, std::move(settings.environment), settings.overrides);
+    ApplySimulatedAdSettings(services.ads, KitSettings::Get());
     RegisterAllTypes();
     InstantiateMapsFromContent();
     AddEngineSystems(*scene, kContentDir, web, services.Set());
@@ -82,6 +86,26 @@ void MainSceneRig::PlayAndSteer(int frames) {
     PlayPointer();
     Tick(frames);
 }
+
+void MainSceneRig::Drag(float dx) {
+    const Vec2 from = input->ScreenSize() * 0.5f;
+    pointer->Press(from);
+    pointer->DragTo(from + Vec2{dx, 0}, 10);
+    pointer->Release();
+    PlayPointer();
+}
+
+bool MainSceneRig::SteerTo(float x, int limit) {
+    // A drag that turns the runner by a quarter of a right angle or so.
+    constexpr float kTurnPixels = 250;
+    const float dx = x < RunnerAt().x ? -kTurnPixels : kTurnPixels;
+    Drag(dx);
+    const bool reached = TickUntil([&] { return dx < 0 ? RunnerAt().x <= x : RunnerAt().x >= x; }, limit);
+    Drag(-dx);
+    return reached;
+}
+
+Vec3 MainSceneRig::RunnerAt() const { return Object("Runner").GetTransform().Position(); }
 
 SceneObject& MainSceneRig::Object(const std::string& path) const {
     SceneObject* object = scene->Find(path);

@@ -31,10 +31,11 @@ function hex(colour) {
 const HOME = {
   play: { x: 0.27, y: 0.1, colour: '#34C759', name: 'the PLAY button' },
   badge: { x: 0.37, y: 0.912, colour: '#FFCC00', name: 'the level badge' },
-  settings: { x: 0.04, y: 0.93, colour: '#6E6E80', name: 'the SETTINGS button' },
+  settings: { x: 0.04, y: 0.955, colour: '#6E6E80', name: 'the SETTINGS button' },
 };
 const PLAYING = {
-  gemIcon: { x: 0.7 + 0.27 * 0.17, y: 0.95, colour: '#5AC8FA', name: 'the gem counter\'s icon' },
+  // A point of the gem's body, clear of its outline and of its lighter facets.
+  gemIcon: { x: 0.7 + 0.27 * (0.03 + 0.28 * 0.33), y: 0.925 + 0.05 * (0.15 + 0.7 * 0.45), colour: '#5AC8FA', name: 'the gem counter\'s icon' },
   back: { x: 0.04, y: 0.93, colour: '#6E6E80', name: 'the BACK button' },
 };
 

@@ -4,18 +4,11 @@
 #include <array>
 #include <tuple>
 
+#include "engine/backend/gles3/drawn_mesh.h"
 #include "engine/core/scene_object.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/skinned_mesh_renderer.h"
 
 namespace evo {
 namespace {
-
-const Mesh* MeshOf(const Renderer& renderer) {
-    if (auto* m = dynamic_cast<const MeshRenderer*>(&renderer)) return m->GetMesh().Get();
-    if (auto* s = dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) return s->GetMesh().Get();
-    return nullptr;
-}
 
 // The six planes of a view (a x + b y + c z + d >= 0 inside), from its matrix.
 std::array<Vec4, 6> FrustumPlanes(const Mat4& m) {
@@ -38,18 +31,19 @@ bool SphereOutside(const std::array<Vec4, 6>& planes, Vec3 centre, float radius)
 auto OpaqueOrder(const MeshBatch& b) {
     return std::make_tuple(b.renderQueue, static_cast<int>(b.shading), b.texture.index, b.texture.generation,
                            static_cast<int>(b.blend.source), static_cast<int>(b.blend.destination),
-                           b.blend.depthWrite, b.mirrored, b.mesh);
+                           b.blend.depthWrite, b.mirrored, b.palette != nullptr, b.mesh, b.palette);
 }
 
 }  // namespace
 
 bool DrawList::SameBatch(const MeshBatch& a, const MeshBatch& b) {
     return a.mesh == b.mesh && a.shading == b.shading && a.blend == b.blend && a.texture == b.texture &&
-           a.transparent == b.transparent && a.mirrored == b.mirrored && a.renderQueue == b.renderQueue;
+           a.transparent == b.transparent && a.mirrored == b.mirrored && a.renderQueue == b.renderQueue &&
+           a.palette == b.palette;
 }
 
 void DrawList::Build(const RenderSystem& render, const Mat4& viewProjection, Vec3 cameraPosition,
-                     Vec3 cameraForward, const PoseOverrides* poses) {
+                     Vec3 cameraForward, const PoseOverrides* poses, const SkinPalettes* skins) {
     items_.clear();
     instances_.clear();
     batches_.clear();
@@ -59,7 +53,7 @@ void DrawList::Build(const RenderSystem& render, const Mat4& viewProjection, Vec
     for (const Ref<Renderer>& ref : render.Renderers()) {
         const Renderer* renderer = ref.Get();
         if (!renderer || !renderer->IsLive()) continue;
-        const Mesh* mesh = MeshOf(*renderer);
+        const Mesh* mesh = DrawnMeshOf(*renderer);
         if (!mesh || mesh->Indices().empty()) continue;
 
         Mat4 model = renderer->GetTransform().LocalToWorld();
@@ -70,7 +64,10 @@ void DrawList::Build(const RenderSystem& render, const Mat4& viewProjection, Vec
         const Vec3 centre = Vec3(model * Vec4(localCentre, 1));
         const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
                                       glm::length(Vec3(model[2]))});
-        const float radius = glm::length(mesh->BoundsMax() - localCentre) * scale;
+        const SkinPalettes::Skin* skin = skins ? skins->For(*renderer) : nullptr;
+        // A bent body reaches past its rest bounds: a wider sphere keeps it from being culled too soon.
+        const float reach = skin ? 1.5f : 1.0f;
+        const float radius = glm::length(mesh->BoundsMax() - localCentre) * scale * reach;
         if (SphereOutside(planes, centre, radius)) {
             ++culled_;
             continue;
@@ -81,7 +78,11 @@ void DrawList::Build(const RenderSystem& render, const Mat4& viewProjection, Vec
         const SurfaceStyle style = material ? StyleOf(*material) : SurfaceStyle{};
         Item item;
         const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
-        item.key = {mesh, style.shading, style.blend, style.texture, style.transparent, mirrored, style.renderQueue, 0, 1};
+        item.key = {mesh, style.shading, style.blend, style.texture, style.transparent, mirrored, style.renderQueue};
+        if (skin) {
+            item.key.palette = skin->palette.data();
+            item.key.joints = skin->joints;
+        }
         item.instance = {model, style.color, style.emission};
         item.depth = glm::dot(centre - cameraPosition, cameraForward);
         items_.push_back(item);

@@ -5,13 +5,15 @@
 // transparent draws follow by render queue, back to front, merging only
 // neighbours that share everything. Within an opaque batch the instances run
 // front to back, so that the depth test spares the pixels behind. Each
-// renderer's first material slot is drawn. Built on the CPU from the render model; the vectors are reused, so a
+// renderer's first material slot is drawn. A skinned model is a batch of its
+// own, with its joint palette. Built on the CPU from the render model; the vectors are reused, so a
 // steady frame allocates nothing.
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/backend/gles3/pose_overrides.h"
+#include "engine/backend/gles3/skin_palettes.h"
 #include "engine/backend/gles3/surface_style.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
@@ -36,6 +38,9 @@ struct MeshBatch {
     // Drawn through a mirroring transform (negative determinant): its faces turn the other way.
     bool mirrored = false;
     int renderQueue = 0;
+    // The joint matrices of a skinned model (none otherwise) and how many of them it uses.
+    const Mat4* palette = nullptr;
+    std::uint32_t joints = 0;
     std::uint32_t first = 0;
     std::uint32_t count = 0;
 };
@@ -43,9 +48,10 @@ struct MeshBatch {
 class DrawList {
 public:
     // Collects the live mesh renderers of `render` seen by a view of `viewProjection`
-    // from `cameraPosition` looking along `cameraForward`; `poses` moves posed limbs.
+    // from `cameraPosition` looking along `cameraForward`; `poses` moves posed limbs,
+    // `skins` holds the palettes of skinned models (both may be null).
     void Build(const RenderSystem& render, const Mat4& viewProjection, Vec3 cameraPosition, Vec3 cameraForward,
-               const PoseOverrides* poses);
+               const PoseOverrides* poses, const SkinPalettes* skins = nullptr);
 
     const std::vector<MeshInstance>& Instances() const { return instances_; }
     const std::vector<MeshBatch>& Batches() const { return batches_; }

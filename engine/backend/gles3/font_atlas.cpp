@@ -80,12 +80,14 @@ void FontAtlas::Bake(const std::vector<unsigned char>& regular, const std::vecto
                 g.boxMax = {c.xoff2, -c.yoff};
                 g.advance = c.xadvance;
                 glyphs_[face].push_back(g);
+                metrics_.AddAdvance(g.code, face == 1, g.advance / kBakeSize);
             }
         }
         std::sort(glyphs_[face].begin(), glyphs_[face].end(),
                   [](const Glyph& a, const Glyph& b) { return a.code < b.code; });
     }
     stbtt_PackEnd(&pack);
+    metrics_.Seal();
 
     pixels_.assign(coverage.size() * 4, 255);
     for (std::size_t i = 0; i < coverage.size(); ++i) pixels_[i * 4 + 3] = coverage[i];

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/ui/font_metrics.h"
 
 namespace evo {
 
@@ -42,6 +43,8 @@ public:
     float Ascent(bool bold) const { return ascent_[bold]; }
     // The glyph of `code` (the regular or bold face), or that of '?' when not baked.
     const Glyph& Find(char32_t code, bool bold) const;
+    // The baked advances per unit of line height, for the UI's text layout.
+    const FontMetrics& Metrics() const { return metrics_; }
 
     // The middle of the white cell, and the corners of the soft dot cell.
     Vec2 WhiteUv() const { return whiteUv_; }
@@ -63,6 +66,7 @@ private:
     // Sorted by code, one list per face.
     std::vector<Glyph> glyphs_[2];
     float ascent_[2] = {0, 0};
+    FontMetrics metrics_;
     Vec2 whiteUv_{0, 0};
     Vec2 dotMin_{0, 0};
     Vec2 dotMax_{0, 0};

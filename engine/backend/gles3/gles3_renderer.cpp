@@ -68,6 +68,7 @@ Gles3Renderer::Gles3Renderer(const std::string& fontsDirectory)
     : atlas_(FontAtlas::Load(fontsDirectory)),
       quadProgram_(std::make_unique<GlProgram>("quad", kQuadVertexShader, kQuadFragmentShader)),
       textures_(std::make_unique<GpuTextureCache>()),
+      shadows_(*atlas_),
       worldQuads_(*atlas_),
       painter_(*atlas_) {
     glGenBuffers(1, &instanceBuffer_);
@@ -116,7 +117,19 @@ void Gles3Renderer::ApplyBlend(const BlendState& blend) {
     glDepthMask(blend.depthWrite ? GL_TRUE : GL_FALSE);
 }
 
-const FrameStats& Gles3Renderer::Draw(Scene& scene, Vec2 viewport, const FrameOverlay& overlay) {
+void Gles3Renderer::ApplyClip(const std::optional<Rect>& clip) {
+    if (!clip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    // Edges rounded to the nearest pixel boundary: a pixel is drawn when its centre is inside.
+    const Vec2 lo = glm::round(clip->min), hi = glm::round(clip->Max());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(lo.x), static_cast<GLint>(lo.y), static_cast<GLsizei>(hi.x - lo.x),
+              static_cast<GLsizei>(hi.y - lo.y));
+}
+
+const FrameStats& Gles3Renderer::Draw(Scene& scene, Vec2 viewport) {
     stats_ = {};
     meshes_->FreeDead();
     textures_->FreeDead();
@@ -140,6 +153,7 @@ const FrameStats& Gles3Renderer::Draw(Scene& scene, Vec2 viewport, const FrameOv
 
         const Transform& eye = camera->GetTransform();
         const ViewFrame frame{eye.Position(), eye.Right(), eye.Up(), eye.Forward()};
+        if (const auto* animators = scene.FindSystem<AnimatorSystem>()) shadows_.Build(*animators, *render, worldBatch_);
         worldQuads_.Build(*render, frame, worldBatch_);
         for (const Canvas* canvas : view_.WorldCanvases()) painter_.Paint(*canvas, viewport, worldBatch_);
         DrawQuads(worldBatch_, viewProjection, true);
@@ -147,7 +161,6 @@ const FrameStats& Gles3Renderer::Draw(Scene& scene, Vec2 viewport, const FrameOv
 
     screenBatch_.Clear();
     for (const Canvas* canvas : view_.ScreenCanvases()) painter_.Paint(*canvas, viewport, screenBatch_);
-    if (overlay.adPlaceholder) painter_.PaintPlaceholder(viewport, "Advertisement", screenBatch_);
     DrawQuads(screenBatch_, glm::ortho(0.0f, viewport.x, 0.0f, viewport.y, -1.0f, 1.0f), false);
 
     stats_.quads = worldBatch_.QuadCount() + screenBatch_.QuadCount();
@@ -160,13 +173,17 @@ void Gles3Renderer::DrawMeshes(const Scene& scene, RenderSystem& render, const M
                                const Mat4& viewProjection) {
     const AnimatorSystem* animators = scene.FindSystem<AnimatorSystem>();
     if (animators) poses_.Update(*animators);
+    skins_.Update(render);
     const Transform& eye = Camera::Main()->GetTransform();
-    drawList_.Build(render, viewProjection, eye.Position(), eye.Forward(), animators ? &poses_ : nullptr);
+    drawList_.Build(render, viewProjection, eye.Position(), eye.Forward(), animators ? &poses_ : nullptr, &skins_);
     const auto& instances = drawList_.Instances();
     stats_.meshBatches = drawList_.Batches().size();
     stats_.meshInstances = instances.size();
     stats_.culled = drawList_.Culled();
-    if (instances.empty()) return;
+    if (instances.empty()) {
+        DrawSky(render.Settings(), viewProjection);
+        return;
+    }
 
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)), instances.data(),
@@ -188,13 +205,23 @@ void Gles3Renderer::DrawMeshes(const Scene& scene, RenderSystem& render, const M
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, repeatSampler_);
     const GlProgram* current = nullptr;
+    bool skyDrawn = false;
     for (const MeshBatch& batch : drawList_.Batches()) {
+        if (batch.transparent && !skyDrawn) {
+            skyDrawn = true;
+            if (DrawSky(settings, viewProjection)) current = nullptr;
+        }
         const bool textured = !batch.texture.IsNone();
-        const GlProgram& program = MeshProgram(batch.shading, textured);
+        const bool skinned = batch.palette != nullptr;
+        const GlProgram& program = MeshProgram(batch.shading, textured, skinned);
         if (&program != current) {
             current = &program;
             glUseProgram(program.Id());
             uniforms.Apply(program);
+        }
+        if (skinned) {
+            glUniformMatrix4fv(program.Uniform("u_joints"), static_cast<GLsizei>(batch.joints), GL_FALSE,
+                               glm::value_ptr(*batch.palette));
         }
         ApplyBlend(batch.blend);
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
@@ -203,20 +230,32 @@ void Gles3Renderer::DrawMeshes(const Scene& scene, RenderSystem& render, const M
         glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.count));
         ++stats_.drawCalls;
     }
+    if (!skyDrawn) DrawSky(settings, viewProjection);
     // Quads (billboards, badges, UI) are seen from either side.
     glDisable(GL_CULL_FACE);
 }
 
-const GlProgram& Gles3Renderer::MeshProgram(Shading shading, bool textured) {
-    auto& program = meshPrograms_[static_cast<std::size_t>(shading) * 2 + (textured ? 1 : 0)];
+bool Gles3Renderer::DrawSky(const RenderSettings& settings, const Mat4& viewProjection) {
+    if (!settings.sky) return false;
+    // Built on first use, like the mesh programs: scenes without a sky never pay for it.
+    if (!sky_) sky_ = std::make_unique<SkyBackdrop>();
+    sky_->Draw(settings, viewProjection);
+    // The meshes drawn after it show their outside only.
+    glEnable(GL_CULL_FACE);
+    ++stats_.drawCalls;
+    return true;
+}
+
+const GlProgram& Gles3Renderer::MeshProgram(Shading shading, bool textured, bool skinned) {
+    auto& program = meshPrograms_[static_cast<std::size_t>(shading) * 4 + (textured ? 1 : 0) + (skinned ? 2 : 0)];
     // Built on first use: each costs a software driver tens of milliseconds, and
     // a scene uses few of them, so the first frame comes sooner.
     if (!program) {
         constexpr const char* kShadingNames[] = {"lit", "unlit", "water", "lava"};
-        const std::string name =
-            std::string("mesh ") + kShadingNames[static_cast<std::size_t>(shading)] + (textured ? " textured" : "");
-        program = std::make_unique<GlProgram>(name.c_str(), MeshVertexShader(shading, textured).c_str(),
-                                              MeshFragmentShader(shading, textured).c_str());
+        const std::string name = std::string("mesh ") + kShadingNames[static_cast<std::size_t>(shading)] +
+                                 (textured ? " textured" : "") + (skinned ? " skinned" : "");
+        program = std::make_unique<GlProgram>(name.c_str(), MeshVertexShader(shading, textured, skinned).c_str(),
+                                              MeshFragmentShader(shading, textured, skinned).c_str());
         glUseProgram(program->Id());
         glUniform1i(program->Uniform("u_texture"), 0);
     }
@@ -250,12 +289,15 @@ void Gles3Renderer::DrawQuads(const QuadBatch& batch, const Mat4& viewProjection
     glBindSampler(0, clampSampler_);
     for (const QuadRun& run : batch.Runs()) {
         ApplyBlend(run.blend);
+        ApplyClip(run.clip);
         glBindTexture(GL_TEXTURE_2D, textures_->Get(run.texture, atlasTexture_));
         const std::size_t offset = static_cast<std::size_t>(run.firstQuad) * 6 * sizeof(std::uint32_t);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(offset));
         ++stats_.drawCalls;
     }
+    // The next frame's clear must reach the whole target.
+    ApplyClip(std::nullopt);
 }
 
 }  // namespace evo

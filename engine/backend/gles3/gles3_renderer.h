@@ -6,19 +6,23 @@
 //   1. clear to the main camera's background colour;
 //   2. opaque meshes, instanced per batch (see DrawList), lit by the first live
 //      light, the ambient colour and the fog of the render settings;
-//   3. transparent meshes, back to front, blended as their materials say
+//   3. the sky of the render settings when they have one (SkyBackdrop), where
+//      no opaque mesh is, then transparent meshes, back to front, blended as their materials say
 //      (meshes show their outside only: back faces are culled);
-//   4. world quads: sprites, particles, lines, then world-space canvases
+//   4. world quads: blob shadows under the characters (BlobShadows), sprites,
+//      particles, lines, then world-space canvases
 //      (depth tested, not written);
 //   5. screen-space canvases in sort order, then the ad placeholder if asked.
 //
-// Posed limbs are drawn where their animator's state puts them (PoseOverrides).
+// Posed limbs are drawn where their animator's state puts them (PoseOverrides),
+// skinned models as their animator's clips bend them (SkinPalettes).
 // Without a main camera only the screen-space UI is drawn.
 
 #include <array>
 #include <memory>
 #include <string>
 
+#include "engine/backend/gles3/blob_shadows.h"
 #include "engine/backend/gles3/draw_list.h"
 #include "engine/backend/gles3/font_atlas.h"
 #include "engine/backend/gles3/gl_program.h"
@@ -27,6 +31,8 @@
 #include "engine/backend/gles3/pose_overrides.h"
 #include "engine/backend/gles3/quad_batch.h"
 #include "engine/backend/gles3/scene_view.h"
+#include "engine/backend/gles3/skin_palettes.h"
+#include "engine/backend/gles3/sky_backdrop.h"
 #include "engine/backend/gles3/ui_painter.h"
 #include "engine/backend/gles3/world_quads.h"
 #include "engine/core/scene.h"
@@ -42,12 +48,6 @@ struct FrameStats {
     std::size_t quads = 0;
 };
 
-// Things drawn over the scene that are not part of its models.
-struct FrameOverlay {
-    // A full-screen ad is on screen: cover everything with its stand-in.
-    bool adPlaceholder = false;
-};
-
 class Gles3Renderer {
 public:
     // Needs a current GLES 3 context. Loads the UI font from `fontsDirectory`;
@@ -59,21 +59,26 @@ public:
     Gles3Renderer& operator=(const Gles3Renderer&) = delete;
 
     // Draws `scene` into the bound framebuffer, `viewport` pixels large.
-    const FrameStats& Draw(Scene& scene, Vec2 viewport, const FrameOverlay& overlay = {});
+    const FrameStats& Draw(Scene& scene, Vec2 viewport);
     const FrameStats& Stats() const { return stats_; }
     const GpuMeshCache& Meshes() const { return *meshes_; }
 
 private:
     void DrawMeshes(const Scene& scene, RenderSystem& render, const Mat4& view, const Mat4& viewProjection);
-    // The mesh variant for `shading`, sampling the main texture when `textured`.
-    const GlProgram& MeshProgram(Shading shading, bool textured);
+    // The mesh variant for `shading`, sampling the main texture when `textured`, skinning when `skinned`.
+    const GlProgram& MeshProgram(Shading shading, bool textured, bool skinned);
+    // The sky, when `settings` have one; whether it was drawn (and the program changed).
+    bool DrawSky(const RenderSettings& settings, const Mat4& viewProjection);
     void DrawQuads(const QuadBatch& batch, const Mat4& viewProjection, bool depthTest);
     void ApplyBlend(const BlendState& blend);
+    // Cuts what follows to `clip` (screen pixels), or lets it reach the whole target.
+    void ApplyClip(const std::optional<Rect>& clip);
 
     std::unique_ptr<FontAtlas> atlas_;
-    // One mesh program per shading and texturing (see shader_sources.h), each built on first use.
-    std::array<std::unique_ptr<GlProgram>, 8> meshPrograms_;
+    // One mesh program per shading, texturing and skinning (see shader_sources.h), each built on first use.
+    std::array<std::unique_ptr<GlProgram>, 16> meshPrograms_;
     std::unique_ptr<GlProgram> quadProgram_;
+    std::unique_ptr<SkyBackdrop> sky_;
     std::unique_ptr<GpuTextureCache> textures_;
     std::unique_ptr<GpuMeshCache> meshes_;
     GLuint atlasTexture_ = 0;
@@ -84,7 +89,9 @@ private:
 
     SceneView view_;
     PoseOverrides poses_;
+    SkinPalettes skins_;
     DrawList drawList_;
+    BlobShadows shadows_;
     WorldQuads worldQuads_;
     UiPainter painter_;
     QuadBatch worldBatch_;

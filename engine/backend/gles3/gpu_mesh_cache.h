@@ -14,8 +14,12 @@ namespace evo {
 
 class GpuMeshCache {
 public:
-    // The interleaved vertex layout: position, normal, uv.
-    static constexpr GLsizei kVertexStride = 8 * sizeof(float);
+    // The interleaved vertex layout: position, normal, uv (floats), then colour,
+    // skin joints, skin weights and flags (four bytes each).
+    static constexpr GLsizei kVertexStride = 8 * sizeof(float) + 16;
+
+    // Where the shaders read the per-vertex colour and skin (after the instance attributes, 3 to 8).
+    static constexpr GLuint kColourAttribute = 9, kJointsAttribute = 10, kWeightsAttribute = 11, kFlagsAttribute = 12;
 
     explicit GpuMeshCache(GLuint instanceBuffer) : instanceBuffer_(instanceBuffer) {}
     ~GpuMeshCache();
@@ -46,7 +50,7 @@ private:
 
     GLuint instanceBuffer_;
     std::vector<Entry> entries_;
-    std::vector<float> scratch_;
+    std::vector<unsigned char> scratch_;
     std::uint64_t uploads_ = 0;
 };
 

@@ -6,13 +6,18 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/backend/gles3/surface_style.h"
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/ui/rect.h"
 
 namespace evo {
+
+// The colour `a` tinted by `b`, channel by channel.
+inline Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 struct QuadVertex {
     Vec3 position;
@@ -27,6 +32,8 @@ struct QuadRun {
     BlendState blend;
     std::uint32_t firstQuad = 0;
     std::uint32_t quadCount = 0;
+    // The rectangle its quads are cut to when drawn (screen pixels), or none.
+    std::optional<Rect> clip;
 };
 
 class QuadBatch {
@@ -34,7 +41,11 @@ public:
     void Clear() {
         vertices_.clear();
         runs_.clear();
+        clip_.reset();
     }
+    // Quads added from now on are cut to `clip` (x and y of their positions, so
+    // screen pixels) when drawn, and left out when wholly outside it; none cuts nothing.
+    void SetClip(const std::optional<Rect>& clip) { clip_ = clip; }
     // Adds a quad with corners in order around its edge.
     void AddQuad(const std::array<QuadVertex, 4>& corners, ObjectHandle texture, const BlendState& blend);
     void AddTriangle(const QuadVertex& a, const QuadVertex& b, const QuadVertex& c, ObjectHandle texture,
@@ -49,6 +60,7 @@ public:
 private:
     std::vector<QuadVertex> vertices_;
     std::vector<QuadRun> runs_;
+    std::optional<Rect> clip_;
 };
 
 }  // namespace evo

@@ -4,8 +4,9 @@ namespace evo {
 namespace {
 
 // The defines that pick a mesh variant, after the version line.
-std::string MeshHeader(Shading shading, bool textured) {
+std::string MeshHeader(Shading shading, bool textured, bool skinned) {
     std::string header = "#version 300 es\n";
+    if (skinned) header += "#define SKINNED\n";
     switch (shading) {
         case Shading::Lit: header += "#define LIT\n"; break;
         case Shading::Unlit: break;
@@ -28,6 +29,13 @@ layout(location = 5) in vec4 a_model2;
 layout(location = 6) in vec4 a_model3;
 layout(location = 7) in vec4 a_color;
 layout(location = 8) in vec4 a_emission;
+layout(location = 9) in vec4 a_vertexColor;
+layout(location = 12) in vec4 a_flags;
+#ifdef SKINNED
+layout(location = 10) in uvec4 a_joints;
+layout(location = 11) in vec4 a_weights;
+uniform mat4 u_joints[32];
+#endif
 uniform mat4 u_viewProjection;
 uniform mat4 u_view;
 uniform vec3 u_lightDirection;
@@ -47,15 +55,25 @@ out vec3 v_world;
 #endif
 void main() {
     mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
+#ifdef SKINNED
+    // The weights are bytes that sum to about 1: the first joint takes what rounding left over.
+    mat4 skin = u_joints[a_joints.x] * (1.0 - a_weights.y - a_weights.z - a_weights.w) +
+                u_joints[a_joints.y] * a_weights.y + u_joints[a_joints.z] * a_weights.z +
+                u_joints[a_joints.w] * a_weights.w;
+    model = model * skin;
+#endif
     vec4 world = model * vec4(a_position, 1.0);
     vec3 light = vec3(1.0);
+    // Model parts may keep their own colour (x) or glow, unlit (y); see Mesh::Flags.
+    vec3 tint = mix(a_color.rgb, vec3(1.0), a_flags.x);
 #ifdef LIT
     // The inverse transpose of rotation x scale, without inverting: m S^-2 = R S^-1.
     mat3 m = mat3(model);
     vec3 normal = normalize(m * (a_normal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]))));
     light = u_ambient + u_lightColor * max(dot(normal, -u_lightDirection), 0.0);
+    light = mix(light, vec3(1.0), a_flags.y);
 #endif
-    v_color = vec4(a_color.rgb * light, a_color.a);
+    v_color = vec4(tint * a_vertexColor.rgb * light, a_color.a * a_vertexColor.a);
     v_emission = a_emission.rgb;
     float depth = (u_view * world).z;
     v_fog = u_fog == 1 ? clamp((u_fogRange.y - depth) / max(u_fogRange.y - u_fogRange.x, 0.0001), 0.0, 1.0) : 1.0;
@@ -119,10 +137,12 @@ void main() {
 
 }  // namespace
 
-std::string MeshVertexShader(Shading shading, bool textured) { return MeshHeader(shading, textured) + kMeshVertexBody; }
+std::string MeshVertexShader(Shading shading, bool textured, bool skinned) {
+    return MeshHeader(shading, textured, skinned) + kMeshVertexBody;
+}
 
-std::string MeshFragmentShader(Shading shading, bool textured) {
-    return MeshHeader(shading, textured) + kMeshFragmentBody;
+std::string MeshFragmentShader(Shading shading, bool textured, bool skinned) {
+    return MeshHeader(shading, textured, skinned) + kMeshFragmentBody;
 }
 
 const char* const kQuadVertexShader = R"(#version 300 es

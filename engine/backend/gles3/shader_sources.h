@@ -10,6 +10,9 @@
 //          pays for both sides of a branch on every pixel. Plain lit and unlit
 //          surfaces without a texture are finished per vertex (colour, light,
 //          emission, fog), so their pixels only take the interpolated colour.
+//          Every vertex has a colour (white unless a model file gave one) that
+//          multiplies the material's; the skinned variants bend each vertex by
+//          up to four of the u_joints palette's matrices before the model matrix.
 //   quad   textured, coloured quads (UI, text, particles, lines, sprites).
 
 #include <string>
@@ -18,9 +21,9 @@
 
 namespace evo {
 
-// The mesh program's stages for `shading`, sampling the main texture when `textured`.
-std::string MeshVertexShader(Shading shading, bool textured);
-std::string MeshFragmentShader(Shading shading, bool textured);
+// The mesh program's stages for `shading`, sampling the main texture when `textured`, skinning when `skinned`.
+std::string MeshVertexShader(Shading shading, bool textured, bool skinned);
+std::string MeshFragmentShader(Shading shading, bool textured, bool skinned);
 
 extern const char* const kQuadVertexShader;
 extern const char* const kQuadFragmentShader;

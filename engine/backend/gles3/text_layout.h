@@ -1,19 +1,15 @@
 #pragma once
-// TextLayout: a UI string set in its rectangle as glyph quads. The font size is
-// the height of a line in the element's units; lines wrap at spaces to the
-// rectangle's width (a word wider than it stays whole) and at "\n", and the
-// block is aligned by the widget's alignment. UTF-8; a character the atlas
-// lacks shows as '?'. Markup tags <b>, <i>, <color=#RRGGBB[AA]> and <size=N>
-// (with their closing tags) style the text; <i> and <size> are accepted and
-// drawn plain. Anything else between angle brackets is drawn as written.
+// TextLayout: a UI text's lines (see TextLines: wrapping, shrinking to fit,
+// markup) set in its rectangle as glyph quads, the block aligned by the
+// widget's alignment. A character the atlas lacks shows as '?'.
 
 #include <string_view>
-#include <vector>
 
 #include "engine/backend/gles3/font_atlas.h"
 #include "engine/backend/gles3/quad_batch.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text_graphic.h"
+#include "engine/ui/text_lines.h"
 
 namespace evo {
 
@@ -38,29 +34,16 @@ struct TextStyle {
 
 class TextLayout {
 public:
-    // Appends the quads of `text` set in `box` (the element's units) to `out`.
+    // Lays `text` out in `box` at the style's size (both in output units) and appends its quads to `out`.
     void Add(const FontAtlas& atlas, std::string_view text, const TextStyle& style, const Rect& box,
              const PlaneMap& map, QuadBatch& out);
+    // Appends the quads of `lines`, laid out in the element's units and drawn
+    // at `scale` output units per element unit, aligned in `box` (output units).
+    static void Draw(const FontAtlas& atlas, const TextLines& lines, float scale, TextAlignment alignment,
+                     const Color& color, const Rect& box, const PlaneMap& map, QuadBatch& out);
 
 private:
-    struct StyledChar {
-        char32_t code;
-        bool bold;
-        Color color;
-    };
-    struct Line {
-        std::size_t begin, end;
-        float width;
-    };
-    void Parse(std::string_view text, const Color& base);
-    void Wrap(const FontAtlas& atlas, float scale, float maxWidth);
-    float Advance(const FontAtlas& atlas, const StyledChar& c, float scale) const;
-
-    std::vector<StyledChar> chars_;
-    std::vector<Line> lines_;
+    TextLines lines_;
 };
-
-// Decodes one UTF-8 character at `text[i]`, moving `i` past it (U+FFFD for a bad byte).
-char32_t DecodeUtf8(std::string_view text, std::size_t& i);
 
 }  // namespace evo

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/scene_object.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text_graphic.h"
@@ -12,8 +13,6 @@ namespace evo {
 namespace {
 
 constexpr float kPi = 3.14159265359f;
-
-Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 // The point where a ray from the centre of `r` at `angle` radians leaves it.
 Vec2 EdgePoint(const Rect& r, float angle) {
@@ -55,14 +54,26 @@ void UiPainter::PaintObject(const SceneObject& object, const UiFrame& frame, Qua
             if (const auto* image = dynamic_cast<const Image*>(graphic)) {
                 PaintImage(*image, bounds, out);
             } else if (const auto* text = dynamic_cast<const TextGraphic*>(graphic)) {
-                const TextStyle style{text->FontSize() * std::abs(frame.scale.y), text->Alignment(), text->GetColor()};
-                text_.Add(atlas_, text->GetText(), style, bounds, map_, out);
+                if (text->GetText().empty()) continue;
+                // Laid out in the element's own units, so a scale tween redraws it without laying it out again.
+                const TextLines& lines = text->Lines(atlas_.Metrics(), frame.local.size);
+                TextLayout::Draw(atlas_, lines, std::abs(frame.scale.y), text->Alignment(), text->GetColor(), bounds, map_, out);
             }
         }
+    }
+    // A world-space panel is drawn whole: its quads are in the world, not in screen pixels.
+    const std::optional<Rect> outer = clip_;
+    if (!map_.world && ClipsChildren(object)) {
+        clip_ = outer ? Intersection(frame.Bounds(), *outer) : frame.Bounds();
+        out.SetClip(clip_);
     }
     for (const SceneObject* child : object.Children()) {
         const auto* rect = child->GetComponent<RectTransform>();
         PaintObject(*child, rect ? rect->ChildFrame(frame) : frame, out);
+    }
+    if (clip_ != outer) {
+        clip_ = outer;
+        out.SetClip(outer);
     }
 }
 
@@ -137,13 +148,6 @@ void UiPainter::AddRadial(const Rect& r, float fill, Vec2 uvMin, Vec2 uvMax, con
         if (from <= end) return;
     }
     if (from > end) out.AddTriangle(centre, vertex(EdgePoint(r, from)), vertex(EdgePoint(r, end)), texture, kAlphaBlend);
-}
-
-void UiPainter::PaintPlaceholder(Vec2 screen, std::string_view caption, QuadBatch& out) {
-    map_ = {};
-    const Rect all{{0, 0}, screen};
-    AddRect(all, atlas_.WhiteUv(), atlas_.WhiteUv(), {0.08f, 0.08f, 0.1f, 1}, {}, out);
-    text_.Add(atlas_, caption, {screen.y * 0.03f, TextAlignment::MiddleCenter, Color::White()}, all, map_, out);
 }
 
 }  // namespace evo

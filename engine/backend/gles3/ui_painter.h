@@ -11,9 +11,12 @@
 //   widgets    the target graphic of a button, slider or toggle is multiplied
 //              by the widget's tint (pressed, disabled); sliders and toggles
 //              are their images (fill, handle, check mark) as the model sets them.
+//   RectMask   on a screen-space canvas, what lies below it is cut to its
+//              rectangle (and to those of the masks above it).
 //
 // It only reads the models.
 
+#include <optional>
 #include <vector>
 
 #include "engine/backend/gles3/font_atlas.h"
@@ -31,8 +34,6 @@ public:
 
     // Appends the quads of `canvas` for a screen of `screen` pixels to `out`.
     void Paint(const Canvas& canvas, Vec2 screen, QuadBatch& out);
-    // A full-screen cover with a caption (the stand-in for a full-screen ad).
-    void PaintPlaceholder(Vec2 screen, std::string_view caption, QuadBatch& out);
 
 private:
     struct Tint {
@@ -51,6 +52,8 @@ private:
     std::vector<Tint> tints_;
     // Maps output space to where quads go (the world for a world-space canvas).
     PlaneMap map_;
+    // What the masks above the object being painted leave visible, in screen pixels.
+    std::optional<Rect> clip_;
 };
 
 }  // namespace evo

@@ -11,7 +11,6 @@
 namespace evo {
 namespace {
 
-Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 // What a quad renderer's material gives: tint, texture and blend.
 struct QuadLook {

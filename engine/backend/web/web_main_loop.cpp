@@ -10,7 +10,6 @@
 #include "engine/backend/web/web_visibility.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/log.h"
-#include "engine/services/simulated_ad_mediation.h"
 
 namespace evo {
 
@@ -51,9 +50,7 @@ void RunFrame(void* user) {
     loop.input->SetScreenSize(size);
     if (!loop.visibility->Hidden()) loop.scene.Tick(realDelta);
 
-    FrameOverlay overlay;
-    overlay.adPlaceholder = loop.options.simulatedAds && loop.options.simulatedAds->PlaceholderOnScreen();
-    const FrameStats& stats = loop.renderer->Draw(loop.scene, size, overlay);
+    const FrameStats& stats = loop.renderer->Draw(loop.scene, size);
     if (loop.options.onFrame) loop.options.onFrame(++loop.frame, stats);
 }
 

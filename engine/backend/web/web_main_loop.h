@@ -20,7 +20,6 @@
 
 namespace evo {
 
-class SimulatedAdMediation;
 struct FrameStats;
 
 struct WebRunOptions {
@@ -28,8 +27,6 @@ struct WebRunOptions {
     float maxPixelRatio = 2;
     // Where DejaVuSans.ttf and DejaVuSans-Bold.ttf are in the page's file system.
     std::string fontsDirectory = "/content/Fonts";
-    // The ad backend whose full-screen placeholder is drawn (none: never).
-    const SimulatedAdMediation* simulatedAds = nullptr;
     // Called after each drawn frame, with its number from 1.
     std::function<void(long frame, const FrameStats& stats)> onFrame;
 };

@@ -219,5 +219,37 @@ TEST_F(AnimAnimator, ADestroyedControllerStopsTheAnimatorSafely) {
     EXPECT_EQ(animator.Controller(), nullptr);
 }
 
+TEST_F(AnimAnimator, ATransitionCrossFadesFromTheStateItLeaves) {
+    Run(4);
+    const float idleTime = animator.NormalizedTime();
+    ASSERT_GT(idleTime, 0);
+    EXPECT_EQ(animator.PreviousState(), nullptr);
+    EXPECT_EQ(animator.BlendWeight(), 1);
+    animator.SetBool("Moving", true);
+    Run(1);
+    ASSERT_NE(animator.CurrentState(), nullptr);
+    EXPECT_EQ(animator.CurrentState()->name, "Run");
+    ASSERT_NE(animator.PreviousState(), nullptr) << "the default fade is a short one";
+    EXPECT_EQ(animator.PreviousState()->name, "Idle");
+    EXPECT_EQ(animator.BlendWeight(), 0);
+    Run(1);
+    EXPECT_GT(animator.BlendWeight(), 0);
+    EXPECT_LT(animator.BlendWeight(), 1);
+    EXPECT_GT(animator.PreviousNormalizedTime(), idleTime) << "the state left keeps playing while it fades";
+    Run(4);
+    EXPECT_EQ(animator.BlendWeight(), 1);
+    EXPECT_EQ(animator.PreviousState(), nullptr);
+}
+
+TEST_F(AnimAnimator, AFrozenAnimatorHoldsItsCrossFade) {
+    animator.SetBool("Moving", true);
+    Run(2);
+    const float weight = animator.BlendWeight();
+    ASSERT_LT(weight, 1);
+    animator.SetSpeed(0);
+    Run(5);
+    EXPECT_EQ(animator.BlendWeight(), weight);
+}
+
 }  // namespace
 }  // namespace evo

@@ -7,6 +7,7 @@
 #include "engine/render/primitive_meshes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "tests/engine/ui/ui_fixture.h"
 
 namespace evo::test {
 namespace {
@@ -34,17 +35,6 @@ MeshRenderer& AddMesh(Scene& scene, const char* name, PrimitiveType type, Vec3 a
     r.SetMesh(&PrimitiveMesh(type));
     r.SetSharedMaterial(&material);
     return r;
-}
-
-// A child of `parent` with a rect transform anchored at its lower-left corner.
-SceneObject& Place(SceneObject& parent, const char* name, Rect rect) {
-    SceneObject& o = parent.GetScene().CreateObject(name, &parent);
-    auto& rt = o.AddComponent<RectTransform>();
-    rt.SetAnchorMin({0, 0});
-    rt.SetAnchorMax({0, 0});
-    rt.SetOffsetMin(rect.min);
-    rt.SetOffsetMax(rect.Max());
-    return o;
 }
 
 ParticleSystem& AddPuff(Scene& scene, const char* name, Vec3 at, const Color& color, int count) {
@@ -114,26 +104,26 @@ void PresentScene::BuildShowcase() {
     SceneObject& canvasObject = scene.CreateObject("Canvas");
     canvasObject.AddComponent<RectTransform>();
     canvasObject.AddComponent<Canvas>();
-    SceneObject& panel = Place(canvasObject, "Panel", {{124, 2200}, {1000, 300}});
+    SceneObject& panel = UiFixture::Place(canvasObject, "Panel", {{124, 2200}, {1000, 300}});
     panel.AddComponent<Image>().SetColor(kPanel);
-    SceneObject& title = Place(panel, "Title", {{0, 0}, {1000, 300}});
+    SceneObject& title = UiFixture::Place(panel, "Title", {{0, 0}, {1000, 300}});
     label = &title.AddComponent<TextLabel>();
     label->SetText("EVO <b>RUN</b>");
     label->SetFontSize(160);
     label->SetColor(Color::White());
 
-    SceneObject& play = Place(canvasObject, "PlayButton", {{324, 300}, {600, 220}});
+    SceneObject& play = UiFixture::Place(canvasObject, "PlayButton", {{324, 300}, {600, 220}});
     buttonImage = &play.AddComponent<Image>();
     buttonImage->SetColor(kButtonBlue);
     button = &play.AddComponent<Button>();
     button->SetTargetGraphic(buttonImage);
-    SceneObject& caption = Place(play, "Caption", {{0, 0}, {600, 220}});
+    SceneObject& caption = UiFixture::Place(play, "Caption", {{0, 0}, {600, 220}});
     auto& text = caption.AddComponent<TextLabel>();
     text.SetText("PLAY");
     text.SetFontSize(100);
     text.SetRaycastTarget(false);
 
-    SceneObject& badge = Place(canvasObject, "Badge", {{60, 60}, {160, 160}});
+    SceneObject& badge = UiFixture::Place(canvasObject, "Badge", {{60, 60}, {160, 160}});
     orangeImage = &badge.AddComponent<Image>();
     orangeImage->SetColor(kOrange);
 }
@@ -199,9 +189,9 @@ void PresentScene::BuildMap(int renderers) {
         holder.GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
         holder.AddComponent<RectTransform>().SetSizeDelta({120, 60});
         holder.AddComponent<Canvas>().SetRenderMode(CanvasRenderMode::WorldSpace);
-        SceneObject& levelText = Place(holder, "Level", {{0, 0}, {120, 60}});
+        SceneObject& levelText = UiFixture::Place(holder, "Level", {{0, 0}, {120, 60}});
         levelText.AddComponent<Image>().SetColor({0.9f, 0.2f, 0.2f, 1});
-        SceneObject& digits = Place(holder, "Digits", {{0, 0}, {120, 60}});
+        SceneObject& digits = UiFixture::Place(holder, "Digits", {{0, 0}, {120, 60}});
         digits.AddComponent<TextLabel>().SetText("12");
     }
 }

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/backend/gles3/ui_painter.h"
 #include "engine/core/errors.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/engine/backend/fixture_font.h"
 #include "tests/engine/backend/fixture_scene.h"
+#include "tests/engine/ui/ui_fixture.h"
 
 namespace evo {
 namespace {
@@ -33,6 +36,28 @@ float TriangleArea(const QuadBatch& batch) {
         area += tri(a, b, c) + tri(a, c, d);
     }
     return area;
+}
+
+// The first quad drawn in `color`, or the batch's quad count.
+std::size_t FirstQuadIn(const QuadBatch& batch, const Color& color) {
+    std::size_t q = 0;
+    while (q < batch.QuadCount() && batch.Vertices()[q * 4].color != color) ++q;
+    return q;
+}
+
+// The run that draws quad `q`.
+const QuadRun& RunOf(const QuadBatch& batch, std::size_t q) {
+    for (const QuadRun& run : batch.Runs()) {
+        if (q >= run.firstQuad && q < run.firstQuad + run.quadCount) return run;
+    }
+    throw std::out_of_range("no run draws that quad");
+}
+
+// An image of `color` covering `rect` (canvas units from the lower-left of `parent`).
+SceneObject& AddPatch(SceneObject& parent, const char* name, Rect rect, const Color& color) {
+    SceneObject& o = test::UiFixture::Place(parent, name, rect);
+    o.AddComponent<Image>().SetColor(color);
+    return o;
 }
 
 TEST(FontAtlas, AMissingFontIsAContentErrorNamingTheFile) {
@@ -178,6 +203,33 @@ TEST(UiPainter, AWorldSpaceCanvasIsPlacedByItsRootTransform) {
     EXPECT_NEAR(plate.Center().y, at.y, 1e-4f);
     EXPECT_NEAR(plate.size.x, 1.2f, 1e-4f);
     EXPECT_NEAR(batch.Vertices()[0].position.z, at.z, 1e-4f);
+}
+
+TEST(UiPainter, AMaskCutsWhatLiesBelowItToItsRectangle) {
+    constexpr Color kSpill{0.2f, 0.9f, 0.3f, 1}, kAway{0.9f, 0.2f, 0.8f, 1}, kInner{0.3f, 0.3f, 0.9f, 1};
+    PresentScene f(test::kFixtureScreen);
+    f.BuildShowcase();
+    SceneObject& panel = *f.scene.Find("Canvas/Panel");
+    panel.AddComponent<RectMask>();
+    // The panel is 1000 x 300: one patch sticks out on the left, one lies wholly below,
+    // and a mask inside sticks out on the right with a patch filling it.
+    AddPatch(panel, "Spill", {{-100, 100}, {400, 100}}, kSpill);
+    AddPatch(panel, "Away", {{0, -400}, {200, 100}}, kAway);
+    SceneObject& inner = AddPatch(panel, "Inner", {{500, 0}, {600, 300}}, Color{1, 1, 1, 0});
+    inner.AddComponent<RectMask>();
+    AddPatch(inner, "Fill", {{0, 0}, {600, 300}}, kInner);
+    f.Step();
+    UiPainter painter(test::FixtureFontAtlas());
+    QuadBatch batch;
+    painter.Paint(*f.scene.Find("Canvas")->GetComponent<Canvas>(), test::kFixtureScreen, batch);
+
+    const auto screenRect = [&](const SceneObject& o) { return o.GetComponent<RectTransform>()->ScreenRect(test::kFixtureScreen); };
+    const Rect panelRect = screenRect(panel);
+    EXPECT_FALSE(RunOf(batch, FirstQuadIn(batch, PresentScene::kPanel)).clip) << "the mask cuts its own image";
+    EXPECT_EQ(RunOf(batch, FirstQuadIn(batch, kSpill)).clip, panelRect);
+    EXPECT_EQ(FirstQuadIn(batch, kAway), batch.QuadCount()) << "a patch wholly outside the mask is painted";
+    EXPECT_EQ(RunOf(batch, FirstQuadIn(batch, kInner)).clip, Intersection(screenRect(inner), panelRect));
+    EXPECT_FALSE(RunOf(batch, FirstQuadIn(batch, PresentScene::kButtonBlue)).clip) << "the cut outlives the mask";
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 // The analytics session: its document, runs, events and uploads on pause and quit.
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/random.h"
+#include "engine/platform/entropy_random.h"
 #include "tests/kit/analytics/services_fixture.h"
 
 namespace evo::test {
@@ -157,6 +162,53 @@ TEST_F(Session, PauseUploadsOneSessionAndResumeOpensOneWithANewKey) {
 
     scene->Quit();
     EXPECT_EQ(Uploads().size(), 2u);
+}
+
+TEST_F(Session, ARefusedAnalyticsAnswerSendsNoSessionAndNoIdsUntilItIsGranted) {
+    Launch();
+    Tick();
+    data->SetAdvertisingId("ad-id-of-the-device");
+    data->SetGdprAnalytics(false);
+    scene->SetPaused(true);
+    EXPECT_TRUE(Uploads().empty());
+    const std::string query = requests->GetUrl("ads/request", "");
+    EXPECT_NE(query.find("&device_key=&device_advertising_id="), std::string::npos) << query;
+
+    scene->SetPaused(false);
+    data->SetGdprAnalytics(true);
+    scene->SetPaused(true);
+    const std::vector<ordered_json> uploads = Uploads();
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0]["device_key"], platform.device.deviceId);
+    EXPECT_EQ(uploads[0]["device_advertising_id"], "ad-id-of-the-device");
+}
+
+TEST_F(Session, TheSessionKeyAndTheSampleDrawFromTheEntropySourceNotTheGameSeed) {
+    config.ABSamples = {"a", "b", "c", "d", "e", "f", "g"};
+    // A fresh install with the game seeded alike each time; only the entropy differs.
+    const auto install = [&](std::uint64_t entropySeed) {
+        Random entropy(entropySeed);
+        SetEntropyRandom(&entropy);
+        GameRandom().Seed(1);
+        scene.reset();
+        store.DeleteKey(ABTestingManager::PLAYER_SAMPLE);
+        Launch();
+        Tick();
+        const std::pair<std::string, std::string> drawn{analytics->GetSession().key, ab->GetPlayerSample()};
+        scene.reset();
+        SetEntropyRandom(nullptr);
+        return drawn;
+    };
+    const auto first = install(77);
+    EXPECT_EQ(install(77), first) << "the same entropy draws the same";
+    std::set<std::string> keys{first.first}, samples{first.second};
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        const auto other = install(seed);
+        keys.insert(other.first);
+        samples.insert(other.second);
+    }
+    EXPECT_EQ(keys.size(), 7u) << "one game seed, yet keys repeat";
+    EXPECT_GT(samples.size(), 1u) << "one game seed, yet every install drew " << first.second;
 }
 
 TEST_F(Session, APauseBeforeTheFirstFrameUploadsNothing) {

@@ -3,73 +3,23 @@
 // server has what it should, within a bounded count.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "engine/net/curl_web_client.h"
 #include "kit/analytics/utils_ads.h"
 #include "tests/kit/analytics/services_fixture.h"
+#include "tests/support/loopback_back_office.h"
 
 namespace evo::test {
 namespace {
 
-// What the server received, read by the test thread.
-struct Received {
-    std::string path;
-    std::string contentType;
-    std::string body;
-    std::string query;
-};
-
-class BackOffice {
-public:
-    explicit BackOffice(std::string adAnswer) {
-        server.Post("/v6/analytics/session", [this](const httplib::Request& req, httplib::Response& res) {
-            Record(req);
-            res.set_content("{}", "application/json");
-        });
-        server.Get("/v6/ads/request", [this, adAnswer](const httplib::Request& req, httplib::Response& res) {
-            Record(req);
-            res.set_content(adAnswer, "application/json");
-        });
-        // One request per connection, so stopping never waits on an idle client.
-        server.set_keep_alive_max_count(1);
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-    }
-    ~BackOffice() {
-        server.stop();
-        thread.join();
-    }
-    std::string Base() const { return "http://127.0.0.1:" + std::to_string(port) + "/v"; }
-    std::vector<Received> Requests() {
-        std::lock_guard lock(mutex);
-        return received;
-    }
-
-    httplib::Server server;
-    int port = 0;
-
-private:
-    void Record(const httplib::Request& req) {
-        std::string query;
-        if (const auto at = req.target.find('?'); at != std::string::npos) query = req.target.substr(at);
-        std::lock_guard lock(mutex);
-        received.push_back({req.path, req.get_header_value("Content-Type"), req.body, query});
-    }
-    std::mutex mutex;
-    std::vector<Received> received;
-    std::thread thread;
-};
+using BackOffice = LoopbackBackOffice;
 
 class BackOfficeLoopback : public ServicesFixture {
 protected:

@@ -2,6 +2,8 @@
 #include "engine/platform/log.h"
 #include "kit/attribution/fb_manager.h"
 #include "kit/attribution/rate_manager.h"
+#include "kit/ads/ads_manager.h"
+#include "kit/sound/sound_manager.h"
 #include "tests/kit/analytics/services_fixture.h"
 
 namespace evo::test {
@@ -100,6 +102,30 @@ TEST_F(Social, AConfiguredAppIdStartsTheSdkAndReportsTheActivation) {
     services.social.SimulateVisibility(true);
     Ticks(2);
     EXPECT_FLOAT_EQ(scene->Clock().TimeScale(), 1);
+}
+
+TEST_F(Social, TheGameShownAgainStaysFrozenBehindAFullScreenAd) {
+    config.FbAppId = "app-of-the-build";
+    config.AndroidRewarded = "unit-rewarded";
+    services.ads.Settings(AdFormat::Rewarded).showSeconds = 1;
+    AdsManager* ads = nullptr;
+    Launch([&](Scene&, SceneObject&) {
+        fb = &Child<FBManager>("Facebook");
+        ads = &Child<AdsManager>("Ads");
+        Child<SoundManager>("Sound");
+    });
+    Ticks(3);
+    ASSERT_TRUE(ads->ShowRewarded([](bool) {}));
+    Ticks(2);
+    ASSERT_TRUE(ads->IsInterstitialOrRewardedVisible());
+    services.social.SimulateVisibility(false);
+    Ticks(2);
+    services.social.SimulateVisibility(true);
+    Ticks(2);
+    EXPECT_FLOAT_EQ(scene->Clock().TimeScale(), 0) << "the game restarted behind the ad";
+    Ticks(90);
+    EXPECT_FALSE(ads->IsInterstitialOrRewardedVisible());
+    EXPECT_FLOAT_EQ(scene->Clock().TimeScale(), 1) << "the ad's close restores time";
 }
 
 TEST_F(Social, WithoutAnAppIdTheSdkIsNeverCalled) {

@@ -1,9 +1,13 @@
 // The player's language, translation through the tables and the language cycle.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/platform/log.h"
 #include "engine/ui/text.h"
+#include "kit/data/qz_data_manager.h"
 #include "kit/i18n/i18n_element.h"
+#include "kit/i18n/language_code.h"
 #include "tests/kit/analytics/services_fixture.h"
 
 namespace evo::test {
@@ -63,12 +67,13 @@ TEST_F(Localisation, BaseTablesFillOnlyWhatTheLanguageLacks) {
     EXPECT_EQ(resources->GetString("BYE", "XX"), "BYE");
 }
 
-TEST_F(Localisation, ALanguageWithoutATableShowsTheKeys) {
+TEST_F(Localisation, ALanguageWithoutATableReadsInEnglish) {
     UseFixtureTables();
     platform.device.language = SystemLanguage::Japanese;
     LaunchI18n();
     EXPECT_EQ(i18n->GetLanguage(), "EN");
-    EXPECT_EQ(i18n->GetString("HELLO"), "HELLO");
+    EXPECT_EQ(i18n->GetString("HELLO"), "Hello") << "the flag and the texts fall back together";
+    EXPECT_EQ(i18n->GetString("MISSING"), "MISSING");
 }
 
 TEST_F(Localisation, NextLanguageWrapsRefreshesTextsAndTellsListeners) {
@@ -135,7 +140,9 @@ TEST_F(Localisation, ABadTableNamesItsFileAndKey) {
 
 TEST_F(Localisation, TheGameTablesShareTheirKeys) {
     LaunchI18n();
-    EXPECT_EQ(resources->Languages(), (std::vector<std::string>{"DE", "EN", "ES", "FR"}));
+    EXPECT_EQ(resources->Languages(),
+              (std::vector<std::string>{"AF", "CS", "DA", "DE", "EN", "ES", "ET", "FI", "FO", "FR", "HU", "IN", "IS",
+                                        "IT", "LT", "LV", "NL", "NO", "PL", "PT", "RO", "SH", "SK", "SL", "SV", "TR"}));
     const auto& english = *resources->GetStrings("EN");
     for (const std::string& code : resources->Languages()) {
         const auto& table = *resources->GetStrings(code);
@@ -143,6 +150,25 @@ TEST_F(Localisation, TheGameTablesShareTheirKeys) {
             EXPECT_TRUE(table.contains(key)) << code << " lacks " << key;
         }
         EXPECT_TRUE(resources->GetSprite(code)) << "flag of " << code;
+    }
+}
+
+// Every device language reads in a table of its own, except those in a script
+// the UI font does not draw, which read in English with the English flag.
+TEST_F(Localisation, EveryDeviceLanguageReadsInItsTableOrInEnglish) {
+    const std::vector<std::string> inEnglish{"AR", "BG", "EL", "IW", "JA", "KO", "RU", "TH", "VI", "ZH"};
+    for (int i = 0; i <= static_cast<int>(SystemLanguage::Unknown); ++i) {
+        const auto language = static_cast<SystemLanguage>(i);
+        const std::string code(LanguageCode(language));
+        platform.device.language = language;
+        store.DeleteKey(std::string(QZDataManager::LANGUAGE) + "1");
+        LaunchI18n();
+        const bool english = std::find(inEnglish.begin(), inEnglish.end(), code) != inEnglish.end();
+        EXPECT_EQ(i18n->GetLanguage(), english ? "EN" : code) << EnumName(language);
+        EXPECT_NE(i18n->GetString("NO_INTERNET"), "NO_INTERNET") << EnumName(language) << " shows the raw key";
+        EXPECT_NE(i18n->GetString("GDPR_BODY"), "GDPR_BODY") << EnumName(language) << " shows the raw key";
+        EXPECT_TRUE(i18n->GetCurrentStrite()) << EnumName(language) << " has no flag";
+        scene.reset();
     }
 }
 

@@ -1,5 +1,6 @@
 // Effects and music over the kit's generated clips: switches, throttles, players.
 #include "engine/platform/log.h"
+#include "kit/data/qz_data_manager.h"
 #include "kit/data/sound_resources_manager.h"
 #include "kit/sound/sound_manager.h"
 #include "tests/kit/analytics/services_fixture.h"
@@ -17,6 +18,8 @@ protected:
         Launch([this](Scene&, SceneObject&) { sound = &Child<SoundManager>("Sound"); });
         Tick();
     }
+    // A launch that starts with the player's music setting off.
+    void StoreMusicOff() { store.SetInt(std::string(QZDataManager::SOUNDMUSIC) + "1", 0); }
     // The player objects under the manager, by name.
     SceneObject* PlayerObject(const std::string& name) const { return sound->Owner().Find(name); }
 
@@ -101,6 +104,29 @@ TEST_F(Sound, MusicFollowsTheStoredSetting) {
     EXPECT_TRUE(music->IsPlaying());
     sound->StopMusic();
     EXPECT_FALSE(music->Clip());
+}
+
+TEST_F(Sound, MusicSwitchedOnAfterALaunchWithItOffPlaysAtOnce) {
+    StoreMusicOff();
+    LaunchSound();
+    sound->PlayMusic("Theme", 0.8f);
+    EXPECT_EQ(PlayerObject("AudioSourceMusics"), nullptr) << "music is off";
+    data->ToggleSoundMusic();
+    sound->CheckStartStopMusic();
+    ASSERT_NE(PlayerObject("AudioSourceMusics"), nullptr) << "switching music on made no player";
+    auto* music = PlayerObject("AudioSourceMusics")->GetComponent<AudioSource>();
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_FLOAT_EQ(music->Volume(), 0.8f);
+}
+
+TEST_F(Sound, AStoppedSongDoesNotComeBackWhenMusicIsSwitchedOn) {
+    StoreMusicOff();
+    LaunchSound();
+    sound->PlayMusic("Theme");
+    sound->StopMusic();
+    data->ToggleSoundMusic();
+    sound->CheckStartStopMusic();
+    EXPECT_EQ(PlayerObject("AudioSourceMusics"), nullptr);
 }
 
 }  // namespace
