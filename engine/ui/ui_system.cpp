@@ -54,8 +54,8 @@ Vec2 UiSystem::ScreenSize() const {
     return input ? input->ScreenSize() : kReferenceScreenSize;
 }
 
-UiHit UiSystem::Raycast(Vec2 position) {
-    // Sort order and places may change at any time, so sort at each test; document order breaks ties.
+void UiSystem::SortCanvases() {
+    // Sort order and places may change at any time, so sort at each use; document order breaks ties.
     sorted_.clear();
     for (const Ref<Canvas>& ref : canvases_) {
         Canvas* c = ref.Get();
@@ -65,7 +65,10 @@ UiHit UiSystem::Raycast(Vec2 position) {
                                          [](const Canvas* a, const Canvas* b) { return DrawnBefore(*a, *b); });
         sorted_.insert(at, c);
     }
+}
 
+UiHit UiSystem::Raycast(Vec2 position) {
+    SortCanvases();
     const Vec2 screen = ScreenSize();
     UiHit hit;
     for (const Canvas* canvas : sorted_) {
@@ -98,6 +101,29 @@ void UiSystem::HitTest(const SceneObject& object, const UiFrame& frame, Vec2 pos
         const auto* childRect = child->GetComponent<RectTransform>();
         HitTest(*child, childRect ? childRect->ChildFrame(frame) : frame, position, hit);
     }
+}
+
+bool UiSystem::PressBack() {
+    SortCanvases();
+    backKeys_.clear();
+    for (const Canvas* canvas : sorted_) CollectBackKeys(canvas->Owner());
+    const Vec2 screen = ScreenSize();
+    for (auto it = backKeys_.rbegin(); it != backKeys_.rend(); ++it) {
+        Button* button = it->Get();
+        const auto* rect = button ? button->Owner().GetComponent<RectTransform>() : nullptr;
+        if (!rect || Raycast(rect->ScreenRect(screen).Center()).widget != button) continue;
+        button->Click();
+        return true;
+    }
+    return false;
+}
+
+void UiSystem::CollectBackKeys(const SceneObject& object) {
+    if (!object.ActiveInHierarchy()) return;
+    if (Button* button = object.GetComponent<Button>(); button && button->BackKey() && button->AcceptsPointers()) {
+        backKeys_.push_back(button);
+    }
+    for (const SceneObject* child : object.Children()) CollectBackKeys(*child);
 }
 
 WidgetPointer UiSystem::PointerFor(const Selectable& widget, const PointerEvent& event) const {
