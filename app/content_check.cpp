@@ -208,6 +208,7 @@ public:
           sceneHolder_(scene_.CreateObject("CheckedScenes")) {
         // Scenes are built under an inactive parent, like templates, so no creation step runs.
         sceneHolder_.SetActive(false);
+        resources_.SetDecodeOnLoad(true);
     }
 
     void Run() {

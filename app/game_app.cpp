@@ -14,6 +14,7 @@
 #include "app/main_scene.h"
 #include "app/simulated_ad_settings.h"
 #include "app/type_setup.h"
+#include "app/window_module.h"
 #include "engine/content/resources.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -26,6 +27,7 @@
 #include "engine/platform/system_entropy.h"
 #include "engine/prefs/preference_commit_system.h"
 #include "engine/prefs/sqlite_store.h"
+#include "engine/render/render_system.h"
 #include "engine/services/simulated_services.h"
 #include "kit/core/kit_settings.h"
 
@@ -95,6 +97,16 @@ DesktopOptions DesktopRunOptions(const Options& options, const AutoplayBot* bot)
 }  // namespace
 
 int RunGame(const Options& options) {
+    // A window needs the window module, opened only then; without it there is nothing to play.
+    const WindowModule* window = nullptr;
+    if (!options.headless) {
+        std::string problem;
+        window = OpenWindowModule(problem);
+        if (window == nullptr) {
+            std::fprintf(stderr, "evorun: %s\n", problem.c_str());
+            return kDesktopFailed;
+        }
+    }
     const std::string dataDir = PrepareDataDirectory(options.dataDir);
     Log::OpenFile(dataDir + "/" + std::string(kLogFileName));
 
@@ -116,8 +128,10 @@ int RunGame(const Options& options) {
     int exitCode = 0;
     {
         Scene scene;
-        const bool windowed = !options.headless;
-        AddEngineSystems(scene, options.contentDir, web, services.Set(), windowed ? MakeDesktopAudio() : nullptr);
+        const bool windowed = window != nullptr;
+        AddEngineSystems(scene, options.contentDir, web, services.Set(), windowed ? window->makeAudio() : nullptr);
+        // Headless, nothing draws: particles keep only what gameplay reads.
+        scene.FindSystem<RenderSystem>()->SetDrawn(windowed);
         scene.AddSystem<PreferenceCommitSystem>(store);
 
         std::signal(SIGINT, RequestStop);
@@ -126,8 +140,8 @@ int RunGame(const Options& options) {
         AutoplayBot* bot = options.autoplay ? &AddBot(scene, options) : nullptr;
         Resources::Of(scene).LoadScene(kMainScenePath);
         if (windowed) {
-            exitCode = RunDesktop(scene, DesktopRunOptions(options, bot));
-            if (exitCode != kDesktopOk) std::fprintf(stderr, "%s\n", std::string(DesktopExitText(exitCode)).c_str());
+            exitCode = window->runDesktop(scene, DesktopRunOptions(options, bot));
+            if (exitCode != kDesktopOk) std::fprintf(stderr, "%s\n", std::string(window->exitText(exitCode)).c_str());
         } else {
             RunHeadless(scene, options, bot);
         }

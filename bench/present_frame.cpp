@@ -10,8 +10,12 @@
 //                           particles, a beam, posed bodies, badges and the UI.
 //
 // Each frame counts the tick, the draw, the swap and a finish, and reports the
-// median and the 99th percentile, draw calls and allocations. Targets on the
-// software renderer: median <= 8 ms, <= 100 draw calls, first frame <= 300 ms.
+// median and the 99th percentile, draw calls and allocations: the game's (made
+// on the game's thread, allocs_per_frame) and the whole process's, the
+// driver's threads included (process_allocs_per_frame). Before timing, every
+// shader variant the renderer has is drawn once, so no frame waits for the
+// driver to compile one. Targets on the software renderer: median <= 6 ms,
+// <= 100 draw calls, first frame <= 300 ms, no game allocation.
 // The driver runs as a player's would (llvmpipe picks its own thread count;
 // LP_NUM_THREADS, when set, is reported).
 
@@ -32,6 +36,9 @@
 #include "core/game.h"
 #include "engine/backend/gles3/gles3_renderer.h"
 #include "engine/backend/glfw/glfw_window.h"
+#include "engine/content/texture.h"
+#include "engine/render/light.h"
+#include "engine/render/primitive_meshes.h"
 #include "tests/support/main_scene_rig.h"
 #include "tests/engine/backend/fixture_scene.h"
 
@@ -72,9 +79,45 @@ std::unique_ptr<GlfwWindow> OpenWindow(benchmark::State& state) {
     return window;
 }
 
+// Draws one mesh of every shading (lit, unlit, water, lava), plain and textured,
+// opaque and transparent, so the driver has compiled every variant the renderer
+// can ask for before a frame is timed.
+void WarmEveryShader(Gles3Renderer& renderer) {
+    test::PresentScene warm(kScreen);
+    Texture picture(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
+    {
+        Scene::BuildScope build(warm.scene);
+        SceneObject& eye = warm.scene.CreateObject("Main Camera");
+        eye.SetTag("MainCamera");
+        eye.GetTransform().SetPosition({0, 0, -6});
+        eye.AddComponent<Camera>();
+        warm.scene.CreateObject("Sun").AddComponent<Light>();
+        float x = -3.5f;
+        for (const char* shader : {"Standard", "Unlit/Color", "Water", "Lava"}) {
+            for (bool textured : {false, true}) {
+                for (bool transparent : {false, true}) {
+                    Material& material = warm.MakeMaterial({1, 1, 1, transparent ? 0.5f : 1}, shader);
+                    if (textured) material.SetTexture(kMainTextureProperty, &picture);
+                    if (transparent) material.SetOverrideTag("RenderType", "Transparent");
+                    SceneObject& o = warm.scene.CreateObject(shader);
+                    o.GetTransform().SetPosition({x, transparent ? 0.5f : -0.5f, 0});
+                    o.GetTransform().SetLocalScale({0.4f, 0.4f, 0.4f});
+                    auto& mesh = o.AddComponent<MeshRenderer>();
+                    mesh.SetMesh(&PrimitiveMesh(PrimitiveType::Box));
+                    mesh.SetSharedMaterial(&material);
+                    x += 0.45f;
+                }
+            }
+        }
+    }
+    renderer.Draw(warm.scene, kScreen);
+    glFinish();
+}
+
 // Times one frame per iteration: `step` advances the scene, which is then drawn and presented.
 void TimeFrames(benchmark::State& state, GlfwWindow& window, Scene& scene, const std::function<void()>& step) {
     Gles3Renderer renderer(kFonts);
+    WarmEveryShader(renderer);
     const auto frame = [&] {
         step();
         const int calls = renderer.Draw(scene, kScreen).drawCalls;
@@ -86,7 +129,8 @@ void TimeFrames(benchmark::State& state, GlfwWindow& window, Scene& scene, const
     for (int i = 0; i < kWarmUpFrames; ++i) frame();
     std::vector<double> frames;
     frames.reserve(100000);
-    const auto allocations = bench::AllocationCount();
+    const auto allocations = bench::ThreadAllocationCount();
+    const auto processAllocations = bench::AllocationCount();
     int drawCalls = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -95,12 +139,15 @@ void TimeFrames(benchmark::State& state, GlfwWindow& window, Scene& scene, const
         state.SetIterationTime(seconds);
         if (frames.size() < frames.capacity()) frames.push_back(seconds);
     }
-    const double perFrame = static_cast<double>(bench::AllocationCount() - allocations) / std::max<double>(1, state.iterations());
+    const double frameCount = std::max<double>(1, static_cast<double>(state.iterations()));
+    const double perFrame = static_cast<double>(bench::ThreadAllocationCount() - allocations) / frameCount;
+    const double processPerFrame = static_cast<double>(bench::AllocationCount() - processAllocations) / frameCount;
     std::sort(frames.begin(), frames.end());
     state.counters["median_ms"] = frames[frames.size() / 2] * 1000;
     state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)] * 1000;
     state.counters["draw_calls"] = drawCalls;
     state.counters["allocs_per_frame"] = perFrame;
+    state.counters["process_allocs_per_frame"] = processPerFrame;
     state.counters["mesh_instances"] = static_cast<double>(renderer.Stats().meshInstances);
     state.counters["quads"] = static_cast<double>(renderer.Stats().quads);
 }

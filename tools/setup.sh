@@ -11,7 +11,7 @@ packages=(
   libopenal-dev libglfw3-dev libegl-dev libgles-dev libstb-dev libtinygltf-dev fonts-dejavu-core
   xvfb xauth
 )
-# Extra groups, asked for by name: ./tools/setup.sh web, ./tools/setup.sh models
+# Extra groups, asked for by name: ./tools/setup.sh web, ./tools/setup.sh models, ./tools/setup.sh bench
 web=0
 for extra in "$@"; do
   case "$extra" in
@@ -25,6 +25,8 @@ for extra in "$@"; do
       # Regenerating content/Models (tools/models/make_models.sh); Blender's glTF importer needs numpy.
       packages+=(blender python3-numpy brotli)
       ;;
+    # The reference process of bench/startup.sh: an empty Godot 3 project, headless and in a window.
+    bench) packages+=(godot3-server godot3) ;;
     *) echo "setup: unknown group '$extra'" >&2; exit 2 ;;
   esac
 done

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/content/png_decoder.h"
+#include "engine/content/png_texture.h"
 #include "engine/content/text_asset.h"
 
 namespace evo {
@@ -17,7 +17,7 @@ AssetTypes::AssetTypes() : extensions_{"json"} {
         return std::unique_ptr<Asset>(new TextAsset(std::string(bytes)));
     });
     RegisterFileLoader("png", [](const std::string& file, std::string_view bytes) {
-        return std::unique_ptr<Asset>(DecodePng(file, bytes));
+        return std::unique_ptr<Asset>(PngTexture(file, bytes));
     });
 }
 

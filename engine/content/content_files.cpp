@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <system_error>
 
 #include "engine/content/asset_types.h"
@@ -67,7 +68,10 @@ std::optional<ContentFile> ContentFiles::Find(std::string_view path) const {
 std::string ContentFiles::Read(const ContentFile& file) const {
     std::ifstream in(file.full, std::ios::binary);
     if (!in) throw ContentError(file.name + ": cannot be read");
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // In one piece: a character at a time, reading is a good part of loading the scene.
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
 }
 
 std::vector<std::string> ContentFiles::List(std::string_view folder) const {

@@ -79,6 +79,9 @@ public:
     // The resource path `object` was loaded from (an asset, a template root or a
     // component on one); empty otherwise.
     std::string PathOf(const Object& object) const;
+    // Whether pictures are decoded as they load (off: on first use). The content
+    // checker turns it on, so a picture that does not decode is reported.
+    void SetDecodeOnLoad(bool decode) { decodeOnLoad_ = decode; }
     // The hidden parent of every loaded template.
     SceneObject& TemplatesRoot() const { return *templates_; }
 
@@ -117,6 +120,7 @@ private:
     Ref<SceneObject> templates_;
     std::unordered_map<std::string, Entry> entries_;
     std::vector<std::string> loading_;
+    bool decodeOnLoad_ = false;
 };
 
 template <class T>

@@ -36,6 +36,8 @@ public:
     bool IsDestroyPending() const;
     // Priority of the creation and per-frame steps (from the type registry).
     int ExecutionOrder() const { return executionOrder_; }
+    // Id of the type this component was made as (the same as GetTypeId(), without a virtual call).
+    const TypeId& ComponentTypeId() const { return *typeId_; }
 
     // Lifecycle hooks, called by the scene only.
     // Creation step: once, when the object is first active in the hierarchy.
@@ -55,6 +57,7 @@ private:
     friend T* MakeComponent();
 
     SceneObject* owner_ = nullptr;
+    const TypeId* typeId_ = &kTypeId;
     int executionOrder_ = 0;
     std::uint16_t hooks_ = 0;
     bool created_ = false;
@@ -75,5 +78,11 @@ public:
 private:
     bool enabled_ = true;
 };
+
+// `component` as a T when it is one, else nullptr (a component lookup's cast).
+template <class T, class C>
+auto ComponentCast(C* component) {
+    return component != nullptr ? CastByTypeId<T>(component, component->ComponentTypeId()) : nullptr;
+}
 
 }  // namespace evo

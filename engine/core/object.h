@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include "engine/core/type_id.h"
 
 namespace evo {
 
@@ -23,13 +26,21 @@ struct ObjectHandle {
 
 class Object;
 
-// Declares a type's name for reflection, references and logs. Put it first in the
-// class body of every Object subclass that content or a Ref<T> can name.
-#define EVO_TYPE(Class)                                                  \
-public:                                                                  \
-    static constexpr std::string_view kTypeName = #Class;                \
-    std::string_view TypeName() const override { return kTypeName; }     \
-                                                                         \
+// Declares a type's name for reflection, references and logs, and its TypeId.
+// Put it first in the class body of every Object subclass that content, a Ref<T>
+// or a component lookup can name. `Class::kTypeId` is read before this class
+// declares its own, so it names the base's id.
+#define EVO_TYPE(Class)                                                              \
+private:                                                                             \
+    static constexpr const ::evo::TypeId* kBaseTypeId = &Class::kTypeId;             \
+                                                                                     \
+public:                                                                              \
+    using TypeIdOwner = Class;                                                       \
+    static constexpr std::string_view kTypeName = #Class;                            \
+    static constexpr ::evo::TypeId kTypeId{kTypeName, kBaseTypeId, kBaseTypeId->depth + 1}; \
+    std::string_view TypeName() const override { return kTypeName; }                 \
+    const ::evo::TypeId& GetTypeId() const override { return kTypeId; }                   \
+                                                                                     \
 private:
 
 // The table of live objects. Main thread only, like the rest of the engine.
@@ -74,6 +85,10 @@ public:
     // Name of the most derived type ("SceneObject", "Character", ...).
     virtual std::string_view TypeName() const { return kTypeName; }
     static constexpr std::string_view kTypeName = "Object";
+    // Id of the most derived type that declares one.
+    virtual const TypeId& GetTypeId() const { return kTypeId; }
+    static constexpr TypeId kTypeId{kTypeName};
+    using TypeIdOwner = Object;
 
     // Name shown in logs and used by path lookups.
     const std::string& Name() const { return name_; }
@@ -83,5 +98,23 @@ private:
     ObjectHandle handle_;
     std::string name_;
 };
+
+// Whether `T` declares its own id with EVO_TYPE (else a lookup of T would match its base).
+template <class T>
+concept HasOwnTypeId = std::is_same_v<typename T::TypeIdOwner, std::remove_const_t<T>>;
+
+// `object`, whose type is `type`, as a T (const when `object` is) if it is one, else nullptr.
+template <class T, class O>
+    requires HasOwnTypeId<T>
+auto CastByTypeId(O* object, const TypeId& type) {
+    using Result = std::conditional_t<std::is_const_v<O>, const T, T>;
+    return type.IsA(T::kTypeId) ? static_cast<Result*>(object) : nullptr;
+}
+
+// `object` as a T when it is one, else nullptr: a dynamic_cast by TypeId.
+template <class T, class O>
+auto ObjectCast(O* object) {
+    return object != nullptr ? CastByTypeId<T>(object, object->GetTypeId()) : nullptr;
+}
 
 }  // namespace evo

@@ -54,7 +54,7 @@ struct RefTarget {
 
 template <class T>
 RefTarget RefTargetOf() {
-    return {T::kTypeName.data(), [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; }};
+    return {T::kTypeName.data(), [](const Object* o) { return ObjectCast<T>(o) != nullptr; }};
 }
 
 // Type-erased access to a std::vector field.

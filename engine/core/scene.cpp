@@ -7,6 +7,9 @@
 namespace evo {
 
 namespace {
+// Room for the system types a game looks up, so a first look-up mid-level grows nothing.
+constexpr std::size_t kSystemTypesReady = 32;
+
 bool ByOrder(const Component* a, const Component* b) { return a->ExecutionOrder() < b->ExecutionOrder(); }
 
 // A stable sort by execution order that needs no buffer (std::stable_sort takes
@@ -19,12 +22,13 @@ void SortByExecutionOrder(std::vector<Component*>& components) {
 }  // namespace
 
 Scene::Scene() {
+    foundSystems_.reserve(kSystemTypesReady);
     timerRunner_ = [this](ObjectHandle owner, std::function<void()>& action) {
         const Object* where = nullptr;
         if (!owner.IsNone()) {
             const Object* object = ObjectRegistry::Get().Resolve(owner);
             if (object == nullptr) return;  // its owner is gone
-            if (auto* component = dynamic_cast<const Component*>(object)) {
+            if (auto* component = ObjectCast<Component>(object)) {
                 if (!component->Owner().ActiveInHierarchy() || component->IsDestroyPending()) return;
             }
             where = object;
@@ -41,6 +45,7 @@ Scene::~Scene() {
     // Free the objects while the systems they may unregister from still exist.
     for (SceneObject* root : std::vector<SceneObject*>(roots_)) Destroy(*root);
     FlushDestroyed();
+    foundSystems_.clear();
     systems_.clear();
 }
 
@@ -87,6 +92,7 @@ void Scene::Destroy(Component& component) {
     }
     if (component.destroyPending_) return;
     component.destroyPending_ = true;
+    ++structureVersion_;
     destroyComponentQueue_.push_back(component.Handle());
 }
 
@@ -174,7 +180,7 @@ void Scene::RefreshLiveness(SceneObject& root) {
 void Scene::RefreshComponent(Component& c) {
     SceneObject& owner = c.Owner();
     if (owner.constructing_ || c.destroyPending_ || owner.IsDestroyPending()) return;
-    auto* script = dynamic_cast<Script*>(&c);
+    auto* script = ComponentCast<Script>(&c);
     if (owner.activeInHierarchy_ && !c.created_) {
         c.created_ = true;
         if (script) Register(*script);
@@ -243,7 +249,7 @@ void Scene::RunPhase(Phase phase) {
 
 void Scene::RestartScripts(SceneObject& object) {
     for (const auto& c : object.components_) {
-        auto* script = dynamic_cast<Script*>(c.get());
+        auto* script = ComponentCast<Script>(c.get());
         if (script == nullptr) continue;
         script->started_ = false;
         if (script->live_ && !script->startQueued_) {
@@ -332,7 +338,7 @@ void Scene::Quit() {
 
 void Scene::SendTriggerEnter(SceneObject& object, Collider& other) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        auto* script = dynamic_cast<Script*>(object.components_[i].get());
+        auto* script = ComponentCast<Script>(object.components_[i].get());
         if (script && script->live_) Guard(*script, "OnTriggerEnter", [&] { script->OnTriggerEnter(other); });
     }
 }
@@ -417,9 +423,9 @@ void Scene::Free(SceneObject& object) {
 void Scene::ReportError(const Object* where, const char* hook, std::string_view what) {
     ++uncaughtErrors_;
     std::string place;
-    if (auto* c = dynamic_cast<const Component*>(where)) {
+    if (auto* c = ObjectCast<Component>(where)) {
         place = std::string(c->TypeName()) + " on '" + c->Owner().Path() + "'";
-    } else if (auto* o = dynamic_cast<const SceneObject*>(where)) {
+    } else if (auto* o = ObjectCast<SceneObject>(where)) {
         place = "'" + o->Path() + "'";
     } else {
         place = "the scene";

@@ -91,6 +91,9 @@ public:
     // Finds an object by its path from a root ("Game/Trash").
     SceneObject* Find(std::string_view path) const;
     std::size_t ObjectCount() const { return objects_.size(); }
+    // Changes whenever an object moves to another parent or a component is
+    // destroyed: what a cached look-up up the hierarchy depends on.
+    std::uint64_t StructureVersion() const { return structureVersion_; }
 
     FrameClock& Clock() { return clock_; }
     const FrameClock& Clock() const { return clock_; }
@@ -111,15 +114,23 @@ public:
         auto system = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *system;
         systems_.push_back(std::move(system));
+        foundSystems_.clear();
         return ref;
     }
-    // The first system of type T, or nullptr.
+    // The first system of type T, or nullptr. Scripts ask every frame, so the
+    // answer is kept per type until a system is added (a cast per system each time is dear).
     template <class T>
     T* FindSystem() const {
-        for (const auto& s : systems_) {
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        const void* key = &SystemKey<T>::kKey;
+        for (const FoundSystem& found : foundSystems_) {
+            if (found.key == key) return static_cast<T*>(found.system);
         }
-        return nullptr;
+        T* system = nullptr;
+        for (const auto& s : systems_) {
+            if ((system = dynamic_cast<T*>(s.get()))) break;
+        }
+        foundSystems_.push_back({key, system});
+        return system;
     }
 
     // Runs `call` for `component`'s hook `hook`, reporting an exception instead of
@@ -149,6 +160,16 @@ public:
 private:
     friend class SceneObject;
     friend class Script;
+
+    // A distinct address per system type, the key of foundSystems_.
+    template <class T>
+    struct SystemKey {
+        static constexpr char kKey = 0;
+    };
+    struct FoundSystem {
+        const void* key;
+        void* system;  // the T* that FindSystem<T> answered
+    };
 
     struct PhaseEntry {
         ObjectHandle script;
@@ -190,6 +211,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
+    mutable std::vector<FoundSystem> foundSystems_;
     FrameClock clock_;
     TimerQueue timers_;
     PhaseList phases_[kPhaseCount];
@@ -212,6 +234,7 @@ private:
     std::unordered_set<std::string> reported_;
     TimerQueue::Runner timerRunner_;
     std::uint64_t sequence_ = 0;
+    std::uint64_t structureVersion_ = 0;
     int uncaughtErrors_ = 0;
     bool paused_ = false;
     bool quitting_ = false;

@@ -48,6 +48,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     const Vec3 scale = t.LossyScale();
     scene_->Detach(*this);
     scene_->Attach(*this, parent, parent ? parent->children_.size() : scene_->roots_.size());
+    ++scene_->structureVersion_;
     if (keepWorldPose) {
         if (parent) {
             const Transform& p = parent->GetTransform();

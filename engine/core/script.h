@@ -75,6 +75,7 @@ template <class T>
 T* MakeComponent() {
     T* component = new T();
     component->hooks_ = HookMaskOf<T>();
+    component->typeId_ = &T::kTypeId;
     return component;
 }
 

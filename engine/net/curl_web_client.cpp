@@ -1,26 +1,30 @@
 #include "engine/net/curl_web_client.h"
 
-#include <curl/curl.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/net/curl_library.h"
 
 namespace evo {
 
 namespace {
 
 struct Transfer {
+    const CurlLibrary& curl;
     WebRequestId id = 0;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string received;
     char error[CURL_ERROR_SIZE] = {};
 
+    Transfer(const CurlLibrary& library, WebRequestId request) : curl(library), id(request) {}
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        curl_slist_free_all(headers);
+        if (easy) curl.easyCleanup(easy);
+        curl.slistFreeAll(headers);
     }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
 };
 
 std::size_t Receive(char* data, std::size_t size, std::size_t count, void* user) {
@@ -28,69 +32,73 @@ std::size_t Receive(char* data, std::size_t size, std::size_t count, void* user)
     return size * count;
 }
 
-// curl_global_init is not thread-safe and must precede every other call: run it once.
-void EnsureCurlGlobalInit() {
-    static const bool done = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)done;
-}
-
 }  // namespace
 
 struct CurlWebClient::Transfers {
+    const CurlLibrary& curl;
     CURLM* multi = nullptr;
     std::vector<std::unique_ptr<Transfer>> running;
 
-    Transfers() : multi(curl_multi_init()) {}
+    explicit Transfers(const CurlLibrary& library) : curl(library), multi(curl.multiInit()) {}
     ~Transfers() {
-        for (auto& transfer : running) curl_multi_remove_handle(multi, transfer->easy);
+        for (auto& transfer : running) curl.multiRemoveHandle(multi, transfer->easy);
         running.clear();
-        curl_multi_cleanup(multi);
+        curl.multiCleanup(multi);
     }
+    Transfers(const Transfers&) = delete;
+    Transfers& operator=(const Transfers&) = delete;
 };
 
 CurlWebClient::CurlWebClient() : CurlWebClient(Options{}) {}
 
-CurlWebClient::CurlWebClient(Options options) : options_(options) {
-    EnsureCurlGlobalInit();
-    transfers_ = std::make_unique<Transfers>();
-}
+CurlWebClient::CurlWebClient(Options options) : options_(options) {}
 
 CurlWebClient::~CurlWebClient() = default;
 
 void CurlWebClient::Begin(WebRequestId id, const WebRequest& request) {
-    auto transfer = std::make_unique<Transfer>();
-    transfer->id = id;
-    transfer->easy = curl_easy_init();
+    // libcurl is opened by the first request, not before.
+    if (transfers_ == nullptr) {
+        std::string problem;
+        const CurlLibrary* library = CurlLibrary::Open(problem);
+        if (library == nullptr) {
+            Finish(id, {false, 0, {}, problem});
+            return;
+        }
+        transfers_ = std::make_unique<Transfers>(*library);
+    }
+    const CurlLibrary& curl = transfers_->curl;
+    auto transfer = std::make_unique<Transfer>(curl, id);
+    transfer->easy = curl.easyInit();
     if (!transfer->easy || !transfers_->multi) {
         Finish(id, {false, 0, {}, "could not start a web transfer"});
         return;
     }
     CURL* easy = transfer->easy;
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, options_.timeoutMs);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    curl.easySetopt(easy, CURLOPT_URL, request.url.c_str());
+    curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easySetopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
+    curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, options_.timeoutMs);
+    curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
+    curl.easySetopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl.easySetopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
+    curl.easySetopt(easy, CURLOPT_PRIVATE, transfer.get());
     if (request.method == WebMethod::Post) {
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+        curl.easySetopt(easy, CURLOPT_POST, 1L);
+        curl.easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl.easySetopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
     }
     for (const WebHeader& header : request.headers) {
         const std::string line = header.name + ": " + header.value;
-        curl_slist* grown = curl_slist_append(transfer->headers, line.c_str());
+        curl_slist* grown = curl.slistAppend(transfer->headers, line.c_str());
         if (grown) transfer->headers = grown;
     }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    curl.easySetopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
 
-    if (curl_multi_add_handle(transfers_->multi, easy) != CURLM_OK) {
+    if (curl.multiAddHandle(transfers_->multi, easy) != CURLM_OK) {
         Finish(id, {false, 0, {}, "could not start a web transfer"});
         return;
     }
@@ -98,30 +106,31 @@ void CurlWebClient::Begin(WebRequestId id, const WebRequest& request) {
 }
 
 void CurlWebClient::Advance() {
-    if (transfers_->running.empty()) return;
+    if (transfers_ == nullptr || transfers_->running.empty()) return;
+    const CurlLibrary& curl = transfers_->curl;
     int stillRunning = 0;
-    curl_multi_perform(transfers_->multi, &stillRunning);
+    curl.multiPerform(transfers_->multi, &stillRunning);
 
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(transfers_->multi, &queued)) {
+    while (CURLMsg* message = curl.multiInfoRead(transfers_->multi, &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
         Transfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        curl.easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         const CURLcode result = message->data.result;
         long status = 0;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
+        curl.easyGetinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
 
         WebResponse response;
         response.status = static_cast<int>(status);
         response.body = std::move(transfer->received);
         if (result != CURLE_OK) {
-            response.error = transfer->error[0] ? transfer->error : curl_easy_strerror(result);
+            response.error = transfer->error[0] ? transfer->error : curl.easyStrerror(result);
         } else if (status >= 400 || status == 0) {
             response.error = "HTTP " + std::to_string(status);
         } else {
             response.success = true;
         }
-        curl_multi_remove_handle(transfers_->multi, message->easy_handle);
+        curl.multiRemoveHandle(transfers_->multi, message->easy_handle);
         const WebRequestId id = transfer->id;
         std::erase_if(transfers_->running, [&](const auto& t) { return t.get() == transfer; });
         Finish(id, std::move(response));

@@ -17,6 +17,17 @@ void Collider::SetCenter(const Vec3& center) {
 }
 
 RigidBody* Collider::AttachedRigidBody() const {
+    // Unregistered, nothing tells this collider of body changes: look every time.
+    if (world_ == nullptr) return FindAttachedRigidBody();
+    const BodyLinkStamp stamp{GetScene().StructureVersion(), world_->BodyVersion()};
+    if (stamp != attachedStamp_) {
+        attachedBody_ = FindAttachedRigidBody();
+        attachedStamp_ = stamp;
+    }
+    return attachedBody_.Get();
+}
+
+RigidBody* Collider::FindAttachedRigidBody() const {
     for (const SceneObject* o = &Owner(); o != nullptr; o = o->Parent()) {
         if (auto* body = o->GetComponent<RigidBody>(); body != nullptr && body->IsLive()) return body;
     }

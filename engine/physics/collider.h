@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/physics/bounds.h"
 #include "engine/physics/world_shape.h"
 
@@ -32,6 +33,7 @@ public:
     // The world-space box around the volume now.
     Bounds WorldBounds() const { return ComputeWorldShape().WorldBounds(); }
     // The live body this collider moves with, or nullptr for a static collider.
+    // Kept from the last look-up until bodies or the hierarchy change.
     RigidBody* AttachedRigidBody() const;
 
     void Reflect(Reflector& r) override;
@@ -45,12 +47,23 @@ protected:
 private:
     friend class PhysicsWorld;
 
+    // What the cached body was found under: the scene's structure and the world's bodies.
+    struct BodyLinkStamp {
+        std::uint64_t structure = 0;
+        std::uint64_t bodies = 0;
+        friend bool operator==(const BodyLinkStamp&, const BodyLinkStamp&) = default;
+    };
+    // The walk up the hierarchy that the cache saves.
+    RigidBody* FindAttachedRigidBody() const;
+
     Vec3 center_{0, 0, 0};
     bool isTrigger_ = false;
     std::uint32_t changes_ = 0;
     // Set while registered; the world outlives every registration (colliders leave in OnDisable).
     PhysicsWorld* world_ = nullptr;
     std::uint32_t proxy_ = 0;
+    mutable Ref<RigidBody> attachedBody_;
+    mutable BodyLinkStamp attachedStamp_;
 };
 
 }  // namespace evo

@@ -18,6 +18,9 @@ namespace {
 // Trigger pairs a proxy is given room for: a runner touches a handful of things at once.
 constexpr std::size_t kPairsPerProxy = 4;
 
+// No proxy: above every id.
+constexpr std::uint32_t kNoProxy = 0xffffffffu;
+
 // Grows `list` ahead of need (doubling), so that the step's lists never grow mid-level.
 template <class T>
 void MakeRoom(std::vector<T>& list, std::size_t needed) {
@@ -113,14 +116,14 @@ void PhysicsWorld::Add(Collider& collider) {
     p.fixed = p.body == nullptr || p.body->IsKinematic();
     RefreshProxy(id);
     listsDirty_ = true;
-    gridDirty_ = true;
 }
 
 void PhysicsWorld::MakeRoomForProxies() {
     const std::size_t count = proxies_.size();
     // A move gathers each fixed proxy at most once: sized here, the step never grows it.
     candidates_.reserve(count);
-    for (auto* list : {&freeProxies_, &movers_, &dirty_}) MakeRoom(*list, count);
+    for (auto* list : {&freeProxies_, &movers_, &dirty_, &moverHits_}) MakeRoom(*list, count);
+    for (BoxGrid* grid : {&fixedGrid_, &kinematicGrid_, &moverGrid_}) grid->Reserve(count);
     for (auto* list : {&pairs_, &keptPairs_, &freshPairs_, &mergedPairs_}) MakeRoom(*list, count * kPairsPerProxy);
     MakeRoom(entries_, count * kPairsPerProxy);
 }
@@ -133,26 +136,31 @@ void PhysicsWorld::Remove(Collider& collider) {
     std::erase_if(pairs_, [id](std::uint64_t key) { return PairLow(key) == id || PairHigh(key) == id; });
     if (p.dirty) std::erase(dirty_, id);
     p = Proxy{};
+    File(id);
     freeProxies_.push_back(id);
     collider.world_ = nullptr;
     listsDirty_ = true;
-    gridDirty_ = true;
 }
 
 void PhysicsWorld::Add(RigidBody& body) {
+    body.WakeUp();
     body.world_ = this;
     body.kinematicSeen_ = body.isKinematic_;
-    body.WakeUp();
     bodies_.push_back(&body);
+    // Every body may be pushed in one step: the list of pushed ones never grows mid-level.
+    MakeRoom(pushed_, bodies_.size());
     MakeRoom(body.proxies_, RigidBody::kCollidersReady);
+    ++bodyVersion_;
     linksDirty_ = true;
 }
 
 void PhysicsWorld::Remove(RigidBody& body) {
+    if (body.sleeping_) --sleepers_;
     std::erase(bodies_, &body);
     std::erase(pushed_, &body);
     body.world_ = nullptr;
     body.proxies_.clear();
+    ++bodyVersion_;
     // Its colliders become static (or join a body above) until relinked.
     for (Proxy& p : proxies_) {
         if (p.body == &body) p.body = nullptr;
@@ -177,10 +185,27 @@ void PhysicsWorld::RefreshProxy(std::uint32_t id) {
     p.transformVersion = c.GetTransform().Version();
     p.changes = c.changes_;
     p.trigger = c.IsTrigger();
+    File(id);
     MarkDirty(id);
 }
 
+void PhysicsWorld::File(std::uint32_t id) {
+    const Proxy& p = proxies_[id];
+    const bool live = p.collider != nullptr;
+    auto fileIn = [&](BoxGrid& grid, bool belongs) {
+        if (belongs) {
+            grid.Set(id, p.bounds);
+        } else {
+            grid.Erase(id);
+        }
+    };
+    fileIn(fixedGrid_, live && p.fixed);
+    fileIn(kinematicGrid_, live && p.fixed && p.body != nullptr);
+    fileIn(moverGrid_, live && !p.fixed);
+}
+
 void PhysicsWorld::WakeBodiesNear(const Bounds& bounds) {
+    if (sleepers_ == 0) return;
     const Bounds reach = bounds.Expanded(kTriggerMargin);
     for (RigidBody* body : bodies_) {
         if (!body->sleeping_) continue;
@@ -224,10 +249,7 @@ void PhysicsWorld::Sync() {
             if (p.body != nullptr) p.body->WakeUp();
         }
         RefreshProxy(id);
-        if (p.fixed) {
-            gridDirty_ = true;
-            WakeBodiesNear(before.Union(p.bounds));
-        }
+        if (p.fixed) WakeBodiesNear(before.Union(p.bounds));
     }
     for (RigidBody* body : bodies_) {
         if (body->kinematicSeen_ != body->isKinematic_) {
@@ -236,7 +258,6 @@ void PhysicsWorld::Sync() {
         }
     }
     if (listsDirty_) RebuildLists();
-    if (gridDirty_) RebuildGrid();
 }
 
 void PhysicsWorld::RebuildLists() {
@@ -251,28 +272,20 @@ void PhysicsWorld::RebuildLists() {
             p.fixed = fixed;
             MarkDirty(id);
         }
+        // Bodies joined and left since the proxies were filed.
+        if (fixed != fixedGrid_.Contains(id) || (fixed && (p.body != nullptr) != kinematicGrid_.Contains(id))) File(id);
         if (p.body != nullptr) p.body->proxies_.push_back(id);
         if (!fixed) movers_.push_back(id);
     }
-    gridDirty_ = true;
-}
-
-void PhysicsWorld::RebuildGrid() {
-    gridDirty_ = false;
-    grid_.Clear();
-    for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
-        const Proxy& p = proxies_[id];
-        if (p.collider != nullptr && p.fixed) grid_.Add(id, p.bounds);
-    }
-    grid_.Build();
 }
 
 template <class F>
-void PhysicsWorld::ForEachCandidate(const Bounds& box, F&& visit) const {
-    grid_.Query(box, visit);
-    for (std::uint32_t id : movers_) {
-        if (proxies_[id].bounds.Intersects(box)) visit(id);
-    }
+void PhysicsWorld::ForEachCandidate(const BoxGrid& fixed, const Bounds& box, F&& visit) {
+    fixed.Query(box, visit);
+    moverHits_.clear();
+    moverGrid_.Query(box, [&](std::uint32_t id) { moverHits_.push_back(id); });
+    std::sort(moverHits_.begin(), moverHits_.end());
+    for (std::uint32_t id : moverHits_) visit(id);
 }
 
 // ---------------------------------------------------------------- step
@@ -367,7 +380,7 @@ void PhysicsWorld::MoveAndResolve(RigidBody& body, const Vec3& move) {
     // What the body may touch on the way, gathered once for every sub-step.
     const float distance = glm::length(move);
     candidates_.clear();
-    grid_.Query(reach.Expanded(distance + kSkin), [&](std::uint32_t id) {
+    fixedGrid_.Query(reach.Expanded(distance + kSkin), [&](std::uint32_t id) {
         const Proxy& c = proxies_[id];
         if (!c.trigger && c.body != &body) candidates_.push_back(id);
     });
@@ -424,56 +437,74 @@ void PhysicsWorld::ResolveAgainstFixed(RigidBody& body, const Vec3& motion) {
 void PhysicsWorld::SeparateDynamicBodies() {
     const Vec3 up = Up();
     pushed_.clear();
+    // Moves in the integration left the movers' grid behind; the pushes below keep it up.
+    for (std::uint32_t id : movers_) File(id);
     for (int iteration = 0; iteration < kSeparationIterations; ++iteration) {
-        for (std::size_t i = 0; i < movers_.size(); ++i) {
-            for (std::size_t j = i + 1; j < movers_.size(); ++j) {
-                const Proxy& pa = proxies_[movers_[i]];
-                const Proxy& pb = proxies_[movers_[j]];
-                if (pa.body == pb.body || pa.trigger || pb.trigger || !pa.bounds.Intersects(pb.bounds)) continue;
-                RigidBody& a = *pa.body;
-                RigidBody& b = *pb.body;
-                if (a.sleeping_ && b.sleeping_) continue;
-                ShapeContact contact;
-                if (!FindContact(pa.shape, pb.shape, Vec3(0), 0, contact) || contact.depth <= 0) continue;
-                const Vec3 n = contact.normal;  // from b toward a
-                const float relative = glm::dot(a.velocity_ - b.velocity_, n);
-                for (RigidBody* sleeper : {&a, &b}) {
-                    if (sleeper->sleeping_ && -relative > kWakeSpeed) sleeper->WakeUp();
-                }
-                float wa = a.sleeping_ ? 0 : a.InverseMass();
-                float wb = b.sleeping_ ? 0 : b.InverseMass();
-                const float upness = glm::dot(n, up);
-                // What stands on a supported body treats it as ground.
-                if (upness > kSupportCosine && b.supported_) wb = 0;
-                if (upness < -kSupportCosine && a.supported_) wa = 0;
-                if (wa + wb <= 0) continue;
-                const float correction = (contact.depth + kSkin) / (wa + wb);
-                Translate(a, a.freezePosition_.Apply(n * (correction * wa)));
-                Translate(b, b.freezePosition_.Apply(n * (-correction * wb)));
-                if (relative < 0) {
-                    const float impulse = -relative / (wa + wb);
-                    a.velocity_ = a.freezePosition_.Apply(a.velocity_ + n * (impulse * wa));
-                    b.velocity_ = b.freezePosition_.Apply(b.velocity_ - n * (impulse * wb));
-                }
-                if (upness > kSupportCosine && b.supported_) a.supported_ = true;
-                if (upness < -kSupportCosine && a.supported_) b.supported_ = true;
-                for (RigidBody* moved : {&a, &b}) {
-                    moved->movedThisStep_ = true;
-                    if (std::find(pushed_.begin(), pushed_.end(), moved) == pushed_.end()) pushed_.push_back(moved);
-                }
-            }
-        }
+        for (std::uint32_t id : movers_) SeparateFrom(id, up);
     }
     // A body pushed by another must not end up inside the floor.
     for (RigidBody* body : pushed_) {
         candidates_.clear();
         for (std::uint32_t id : body->proxies_) {
-            grid_.Query(proxies_[id].bounds.Expanded(kSkin), [&](std::uint32_t other) {
+            fixedGrid_.Query(proxies_[id].bounds.Expanded(kSkin), [&](std::uint32_t other) {
                 const Proxy& c = proxies_[other];
                 if (!c.trigger && c.body != body) candidates_.push_back(other);
             });
         }
         ResolveAgainstFixed(*body, Vec3(0));
+    }
+}
+
+void PhysicsWorld::SeparateFrom(std::uint32_t id, const Vec3& up) {
+    const Proxy& pa = proxies_[id];
+    if (pa.trigger) return;
+    // The pairs go by the other side's id, each one looked for in the boxes as the
+    // pushes so far left them, so the outcome is that of trying every pair in order.
+    std::uint32_t after = id;
+    for (;;) {
+        std::uint32_t next = kNoProxy;
+        moverGrid_.Query(pa.bounds, [&](std::uint32_t other) {
+            if (other <= after || other >= next) return;
+            const Proxy& pb = proxies_[other];
+            if (pb.body != pa.body && !pb.trigger) next = other;
+        });
+        if (next == kNoProxy) return;
+        after = next;
+        const Proxy& pb = proxies_[next];
+        RigidBody& a = *pa.body;
+        RigidBody& b = *pb.body;
+        if (a.sleeping_ && b.sleeping_) continue;
+        ShapeContact contact;
+        if (!FindContact(pa.shape, pb.shape, Vec3(0), 0, contact) || contact.depth <= 0) continue;
+        const Vec3 n = contact.normal;  // from b toward a
+        const float relative = glm::dot(a.velocity_ - b.velocity_, n);
+        for (RigidBody* sleeper : {&a, &b}) {
+            if (sleeper->sleeping_ && -relative > kWakeSpeed) sleeper->WakeUp();
+        }
+        float wa = a.sleeping_ ? 0 : a.InverseMass();
+        float wb = b.sleeping_ ? 0 : b.InverseMass();
+        const float upness = glm::dot(n, up);
+        // What stands on a supported body treats it as ground.
+        if (upness > kSupportCosine && b.supported_) wb = 0;
+        if (upness < -kSupportCosine && a.supported_) wa = 0;
+        if (wa + wb <= 0) continue;
+        const float correction = (contact.depth + kSkin) / (wa + wb);
+        Translate(a, a.freezePosition_.Apply(n * (correction * wa)));
+        Translate(b, b.freezePosition_.Apply(n * (-correction * wb)));
+        for (const RigidBody* moved : {&a, &b}) {
+            for (std::uint32_t own : moved->proxies_) File(own);
+        }
+        if (relative < 0) {
+            const float impulse = -relative / (wa + wb);
+            a.velocity_ = a.freezePosition_.Apply(a.velocity_ + n * (impulse * wa));
+            b.velocity_ = b.freezePosition_.Apply(b.velocity_ - n * (impulse * wb));
+        }
+        if (upness > kSupportCosine && b.supported_) a.supported_ = true;
+        if (upness < -kSupportCosine && a.supported_) b.supported_ = true;
+        for (RigidBody* moved : {&a, &b}) {
+            moved->movedThisStep_ = true;
+            if (std::find(pushed_.begin(), pushed_.end(), moved) == pushed_.end()) pushed_.push_back(moved);
+        }
     }
 }
 
@@ -513,7 +544,9 @@ void PhysicsWorld::UpdateTriggers() {
     freshPairs_.clear();
     for (std::uint32_t id : dirty_) {
         const Proxy& p = proxies_[id];
-        ForEachCandidate(p.bounds.Expanded(kTriggerMargin), [&](std::uint32_t other) {
+        // A pair needs a body on one side: without one, only colliders with a body can pair with it.
+        const BoxGrid& fixed = p.body != nullptr ? fixedGrid_ : kinematicGrid_;
+        ForEachCandidate(fixed, p.bounds.Expanded(kTriggerMargin), [&](std::uint32_t other) {
             const Proxy& o = proxies_[other];
             if (other == id || !Pairable(p, o)) return;
             ShapeContact contact;
@@ -602,7 +635,7 @@ std::size_t PhysicsWorld::OverlapSphere(const Vec3& center, float radius, std::s
     Sync();
     const WorldShape sphere = WorldShape::Sphere(center, radius);
     std::size_t count = 0;
-    ForEachCandidate(sphere.WorldBounds(), [&](std::uint32_t id) {
+    ForEachCandidate(fixedGrid_, sphere.WorldBounds(), [&](std::uint32_t id) {
         const Proxy& p = proxies_[id];
         if (count == results.size() || (p.trigger && !includeTriggers)) return;
         ShapeContact contact;

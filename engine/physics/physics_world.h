@@ -3,14 +3,16 @@
 //
 // One step, in order:
 //   1. Kinematic bodies go where MovePosition / MoveRotation asked.
-//   2. Colliders whose transform or settings changed are picked up; the grid of
-//      static and kinematic colliders is rebuilt only then.
+//   2. Colliders whose transform or settings changed are picked up and moved in
+//      place in the grid of static and kinematic colliders.
 //   3. Dynamic bodies integrate gravity, forces and pending moves, moving in
 //      sub-steps short enough not to pass through a wall, and are pushed back out
 //      of static and kinematic colliders (sideways first, then along gravity, so a
 //      body crossing the seam between two floor boxes is not caught on it).
-//   4. Overlapping dynamic bodies are pushed apart; a body resting on a supported
-//      one counts as supported, so a pile settles instead of jittering apart.
+//   4. Overlapping dynamic bodies are pushed apart, pair by pair in the order of
+//      their colliders, found through a grid of their own that follows each push;
+//      a body resting on a supported one counts as supported, so a pile settles
+//      instead of jittering apart.
 //   5. Bodies write their pose back to their transforms; calm ones fall asleep.
 //   6. Trigger pairs are updated for what moved, and each new pair is told once:
 //      a pair is a trigger and anything with a body, or two colliders of which one
@@ -26,7 +28,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/physics/raycast_hit.h"
-#include "engine/physics/static_grid.h"
+#include "engine/physics/box_grid.h"
 #include "engine/physics/world_shape.h"
 
 namespace evo {
@@ -63,6 +65,8 @@ public:
     // Live colliders and bodies taking part.
     std::size_t ColliderCount() const { return proxies_.size() - freeProxies_.size(); }
     std::size_t BodyCount() const { return bodies_.size(); }
+    // Changes whenever a body joins or leaves (colliders cache their body under it).
+    std::uint64_t BodyVersion() const { return bodyVersion_; }
 
 private:
     friend class Collider;
@@ -77,7 +81,7 @@ private:
         std::uint32_t transformVersion = 0;
         std::uint32_t changes = 0;
         bool trigger = false;
-        bool fixed = true;   // static or kinematic: filed in the grid
+        bool fixed = true;   // static or kinematic: filed in the fixed grid, else in the movers' grid
         bool dirty = false;  // moved or changed since the last trigger update
     };
     struct TriggerEntry {
@@ -96,7 +100,8 @@ private:
     void RebuildLists();
     // Sizes the per-proxy lists for proxies_.size() proxies.
     void MakeRoomForProxies();
-    void RebuildGrid();
+    // Files the proxy's box in the grid it belongs to now (none once it is free).
+    void File(std::uint32_t id);
     void MarkDirty(std::uint32_t id);
     void WakeBodiesNear(const Bounds& bounds);
 
@@ -104,8 +109,10 @@ private:
     void Integrate(RigidBody& body, float dt);
     void MoveAndResolve(RigidBody& body, const Vec3& move);
     void ResolveAgainstFixed(RigidBody& body, const Vec3& motion);
+    // Moves the body's proxies along; the movers' grid is filed by the caller when it needs it.
     void Translate(RigidBody& body, const Vec3& delta);
     void SeparateDynamicBodies();
+    void SeparateFrom(std::uint32_t id, const Vec3& up);
     void WriteBack();
     void UpdateSleep();
 
@@ -113,9 +120,11 @@ private:
     void DeliverTriggers(Scene& scene);
     void TellSide(Scene& scene, Collider& self, Collider& other);
     bool Pairable(const Proxy& a, const Proxy& b) const;
-    // Calls visit(id) for every live proxy whose box meets `box`.
+    // Calls visit(id) for every live proxy of `fixed` (one of the fixed grids) and
+    // of the movers whose box meets `box`: the fixed ones in grid order, then the
+    // dynamic ones by ascending id.
     template <class F>
-    void ForEachCandidate(const Bounds& box, F&& visit) const;
+    void ForEachCandidate(const BoxGrid& fixed, const Bounds& box, F&& visit);
 
     Vec3 Up() const;
 
@@ -126,17 +135,23 @@ private:
     std::vector<std::uint32_t> movers_;  // proxies of dynamic bodies
     std::vector<std::uint32_t> dirty_;
     std::vector<std::uint32_t> candidates_;
+    std::vector<std::uint32_t> moverHits_;
     std::vector<RigidBody*> pushed_;
-    StaticGrid grid_;
+    BoxGrid fixedGrid_;
+    // The fixed proxies that have a body (kinematic ones): all a bodiless trigger can pair with there.
+    BoxGrid kinematicGrid_;
+    BoxGrid moverGrid_;
     // Sorted pair keys (lower proxy id in the high half) of overlapping trigger pairs.
     std::vector<std::uint64_t> pairs_;
     std::vector<std::uint64_t> keptPairs_;
     std::vector<std::uint64_t> freshPairs_;
     std::vector<std::uint64_t> mergedPairs_;
     std::vector<TriggerEntry> entries_;
+    std::uint64_t bodyVersion_ = 1;
+    // Bodies of this world asleep now (RigidBody counts them), so waking costs nothing when none is.
+    std::size_t sleepers_ = 0;
     bool linksDirty_ = false;
     bool listsDirty_ = false;
-    bool gridDirty_ = false;
 };
 
 }  // namespace evo

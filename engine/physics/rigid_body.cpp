@@ -87,12 +87,14 @@ void RigidBody::AddExplosionForce(float force, const Vec3& center, float radius,
 }
 
 void RigidBody::Sleep() {
+    if (!sleeping_ && world_ != nullptr) ++world_->sleepers_;
     sleeping_ = true;
     velocity_ = {0, 0, 0};
     angularVelocity_ = {0, 0, 0};
 }
 
 void RigidBody::WakeUp() {
+    if (sleeping_ && world_ != nullptr) --world_->sleepers_;
     sleeping_ = false;
     calmSteps_ = 0;
 }

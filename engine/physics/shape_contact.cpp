@@ -32,6 +32,30 @@ bool RoundedVsRounded(const WorldShape& a, const WorldShape& b, const Vec3& moti
     return true;
 }
 
+// BoxSignedDistance, with the normal written only when asked for: the search
+// below wants distances alone, and they come out the same either way.
+float SignedDistanceTo(const WorldShape& box, const Vec3& p, Vec3* normal) {
+    const Vec3 rel = p - box.center;
+    float q[3];
+    float d[3];
+    Vec3 outside{0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        q[i] = glm::dot(rel, box.axes[i]);
+        d[i] = std::abs(q[i]) - box.half[i];
+        if (d[i] > 0) outside += box.axes[i] * (q[i] < 0 ? -d[i] : d[i]);
+    }
+    const float outsideLength = glm::length(outside);
+    if (outsideLength > kEpsilon) {
+        if (normal != nullptr) *normal = outside / outsideLength;
+        return outsideLength;
+    }
+    int k = 0;
+    if (d[1] > d[k]) k = 1;
+    if (d[2] > d[k]) k = 2;
+    if (normal != nullptr) *normal = q[k] < 0 ? -box.axes[k] : box.axes[k];
+    return std::min(d[k], 0.0f);
+}
+
 // The point of the rounded core deepest in (or closest to) the box: the box's
 // signed distance is convex, so along the segment it has one minimum.
 float DeepestCorePoint(const WorldShape& rounded, const WorldShape& box, Vec3& normal) {
@@ -40,24 +64,23 @@ float DeepestCorePoint(const WorldShape& rounded, const WorldShape& box, Vec3& n
     constexpr float kGolden = 0.61803398875f;
     float lo = 0;
     float hi = 1;
-    Vec3 unused;
     float x1 = hi - kGolden * (hi - lo);
     float x2 = lo + kGolden * (hi - lo);
-    float f1 = BoxSignedDistance(box, rounded.p0 + axis * x1, unused);
-    float f2 = BoxSignedDistance(box, rounded.p0 + axis * x2, unused);
+    float f1 = SignedDistanceTo(box, rounded.p0 + axis * x1, nullptr);
+    float f2 = SignedDistanceTo(box, rounded.p0 + axis * x2, nullptr);
     for (int i = 0; i < 24; ++i) {
         if (f1 < f2) {
             hi = x2;
             x2 = x1;
             f2 = f1;
             x1 = hi - kGolden * (hi - lo);
-            f1 = BoxSignedDistance(box, rounded.p0 + axis * x1, unused);
+            f1 = SignedDistanceTo(box, rounded.p0 + axis * x1, nullptr);
         } else {
             lo = x1;
             x1 = x2;
             f1 = f2;
             x2 = lo + kGolden * (hi - lo);
-            f2 = BoxSignedDistance(box, rounded.p0 + axis * x2, unused);
+            f2 = SignedDistanceTo(box, rounded.p0 + axis * x2, nullptr);
         }
     }
     // The ends are exact where the minimum sits on one of them (an upright capsule on a floor).
@@ -130,25 +153,7 @@ bool BoxVsBox(const WorldShape& a, const WorldShape& b, const Vec3& motion, floa
 }  // namespace
 
 float BoxSignedDistance(const WorldShape& box, const Vec3& p, Vec3& normal) {
-    const Vec3 rel = p - box.center;
-    float q[3];
-    float d[3];
-    Vec3 outside{0, 0, 0};
-    for (int i = 0; i < 3; ++i) {
-        q[i] = glm::dot(rel, box.axes[i]);
-        d[i] = std::abs(q[i]) - box.half[i];
-        if (d[i] > 0) outside += box.axes[i] * (q[i] < 0 ? -d[i] : d[i]);
-    }
-    const float outsideLength = glm::length(outside);
-    if (outsideLength > kEpsilon) {
-        normal = outside / outsideLength;
-        return outsideLength;
-    }
-    int k = 0;
-    if (d[1] > d[k]) k = 1;
-    if (d[2] > d[k]) k = 2;
-    normal = q[k] < 0 ? -box.axes[k] : box.axes[k];
-    return std::min(d[k], 0.0f);
+    return SignedDistanceTo(box, p, &normal);
 }
 
 void ClosestPointsOfSegments(const Vec3& a0, const Vec3& a1, const Vec3& b0, const Vec3& b1, Vec3& onA, Vec3& onB) {

@@ -20,7 +20,7 @@ constexpr float kDegrees = 3.14159265358979f / 180;
 template <class F>
 void ForEachSystem(SceneObject& object, bool withChildren, F&& fn) {
     for (const auto& c : object.Components()) {
-        if (auto* ps = dynamic_cast<ParticleSystem*>(c.get())) fn(*ps);
+        if (auto* ps = ComponentCast<ParticleSystem>(c.get())) fn(*ps);
     }
     if (!withChildren) return;
     for (SceneObject* child : object.Children()) ForEachSystem(*child, true, fn);
@@ -161,7 +161,7 @@ void ParticleSystem::EmitOne() {
             position = direction * (shape_.radius * random.Value());
         }
     }
-    if (main_.simulationSpace == ParticleSimulationSpace::World) {
+    if (main_.simulationSpace == ParticleSimulationSpace::World && drawn_) {
         position = GetTransform().TransformPoint(position);
         direction = GetTransform().TransformDirection(direction);
     }
@@ -172,7 +172,7 @@ void ParticleSystem::EmitOne() {
     p.lifetime = main_.startLifetime;
     p.size = main_.startSize;
     p.startColor = main_.startColor;
-    p.color = ColorAt(p);
+    if (drawn_) p.color = ColorAt(p);
 }
 
 Color ParticleSystem::ColorAt(const Particle& p) const {
@@ -200,8 +200,9 @@ void ParticleSystem::Simulate(float deltaTime) {
     if (!playing_ || step <= 0) return;
     EnsurePool();
 
+    // Undrawn, a particle only ages: where it is and its colour are for drawing.
     Vec3 gravity(0, -kGravity * main_.gravityModifier, 0);
-    if (main_.simulationSpace == ParticleSimulationSpace::Local) {
+    if (drawn_ && main_.simulationSpace == ParticleSimulationSpace::Local) {
         gravity = glm::inverse(GetTransform().Rotation()) * gravity;
     }
     for (std::size_t i = 0; i < count_;) {
@@ -211,9 +212,11 @@ void ParticleSystem::Simulate(float deltaTime) {
             p = particles_[--count_];
             continue;
         }
-        p.velocity += gravity * step;
-        p.position += p.velocity * step;
-        p.color = ColorAt(p);
+        if (drawn_) {
+            p.velocity += gravity * step;
+            p.position += p.velocity * step;
+            p.color = ColorAt(p);
+        }
         ++i;
     }
 

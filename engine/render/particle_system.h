@@ -127,6 +127,11 @@ public:
 
     // Advances by `deltaTime` seconds of game time (scaled by simulationSpeed).
     void Simulate(float deltaTime);
+    // Whether particles move and take their colours (on by default). Off, when
+    // nothing draws them, a system keeps only what gameplay reads: emission,
+    // ages, counts and playing, drawing the same random numbers as when on.
+    bool IsDrawn() const { return drawn_; }
+    void SetDrawn(bool drawn) { drawn_ = drawn; }
 
     void Reflect(Reflector& r) override;
     void OnEnable() override;
@@ -151,6 +156,7 @@ private:
     float rateCarry_ = 0;
     bool playing_ = false;
     bool emitting_ = false;
+    bool drawn_ = true;
 };
 
 }  // namespace evo

@@ -9,4 +9,11 @@ void RenderSystem::OnAfterUpdate(Scene& scene) {
     }
 }
 
+void RenderSystem::SetDrawn(bool drawn) {
+    drawn_ = drawn;
+    for (const Ref<ParticleSystem>& ps : particleSystems_) {
+        if (ParticleSystem* system = ps.Get()) system->SetDrawn(drawn);
+    }
+}
+
 }  // namespace evo

@@ -36,12 +36,12 @@ bool Canvas::IsRootCanvas() const {
     return true;
 }
 
-void Canvas::OnEnable() { NotifyUiSystem(); }
+void Canvas::OnEnable() {
+    if (UiSystem* ui = GetScene().FindSystem<UiSystem>()) ui->AddCanvas(*this);
+}
 
-void Canvas::OnDisable() { NotifyUiSystem(); }
-
-void Canvas::NotifyUiSystem() {
-    if (UiSystem* ui = GetScene().FindSystem<UiSystem>()) ui->MarkCanvasesChanged();
+void Canvas::OnDisable() {
+    if (UiSystem* ui = GetScene().FindSystem<UiSystem>()) ui->RemoveCanvas(*this);
 }
 
 void Canvas::Reflect(Reflector& r) {

@@ -50,8 +50,6 @@ public:
     void Reflect(Reflector& r) override;
 
 private:
-    void NotifyUiSystem();
-
     CanvasRenderMode renderMode_ = CanvasRenderMode::ScreenSpaceOverlay;
     int sortOrder_ = 0;
     Vec2 referenceResolution_{1248, 2688};

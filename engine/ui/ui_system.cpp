@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/document_order.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 
@@ -10,13 +11,21 @@ namespace evo {
 
 namespace {
 
-// Root canvases at and below `object`, in document order.
-void CollectCanvases(const SceneObject& object, std::vector<Ref<Canvas>>& out) {
-    if (Canvas* canvas = object.GetComponent<Canvas>()) {
-        out.push_back(canvas);
-        return;
+// Room for the canvases a game shows at once, so one coming later grows nothing.
+constexpr std::size_t kCanvasesReady = 32;
+
+// Live canvases at and below `object`.
+void CollectLiveCanvases(const SceneObject& object, std::vector<Ref<Canvas>>& out) {
+    for (const auto& c : object.Components()) {
+        if (auto* canvas = ComponentCast<Canvas>(c.get()); canvas && canvas->IsLive()) out.push_back(canvas);
     }
-    for (const SceneObject* child : object.Children()) CollectCanvases(*child, out);
+    for (const SceneObject* child : object.Children()) CollectLiveCanvases(*child, out);
+}
+
+// Whether `a` is drawn under `b`: a lower sort order, or the same one and earlier in document order.
+bool DrawnBefore(const Canvas& a, const Canvas& b) {
+    if (a.SortOrder() != b.SortOrder()) return a.SortOrder() < b.SortOrder();
+    return PrecedesInDocument(a.Owner(), b.Owner());
 }
 
 // How far up or down a finger pressed in a scroll view moves before the press
@@ -26,27 +35,34 @@ constexpr float kDragThreshold = 0.01f;
 
 }  // namespace
 
+UiSystem::UiSystem(Scene& scene) : scene_(scene) {
+    canvases_.reserve(kCanvasesReady);
+    sorted_.reserve(kCanvasesReady);
+    for (const SceneObject* root : scene_.Roots()) CollectLiveCanvases(*root, canvases_);
+}
+
+void UiSystem::AddCanvas(Canvas& canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+    std::erase_if(canvases_, [&](const Ref<Canvas>& ref) { return ref == &canvas || ref == nullptr; });
+}
+
 Vec2 UiSystem::ScreenSize() const {
     const InputSystem* input = scene_.FindSystem<InputSystem>();
     return input ? input->ScreenSize() : kReferenceScreenSize;
 }
 
-void UiSystem::FindCanvases() {
-    canvases_.clear();
-    for (const SceneObject* root : scene_.Roots()) CollectCanvases(*root, canvases_);
-    canvasesChanged_ = false;
-}
-
 void UiSystem::SortCanvases() {
-    if (canvasesChanged_) FindCanvases();
-    // Sort order may change at any time, so sort at each use; document order breaks ties.
+    // Sort order and places may change at any time, so sort at each use; document order breaks ties.
     sorted_.clear();
     for (const Ref<Canvas>& ref : canvases_) {
         Canvas* c = ref.Get();
         if (!c || !c->IsLive() || !c->IsScreenSpace() || !c->IsRootCanvas()) continue;
-        // Insert after every canvas of the same order (a stable sort that never allocates).
-        const auto at = std::upper_bound(sorted_.begin(), sorted_.end(), c->SortOrder(),
-                                         [](int order, const Canvas* other) { return order < other->SortOrder(); });
+        // An insertion sort: a handful of canvases, and it never allocates.
+        const auto at = std::upper_bound(sorted_.begin(), sorted_.end(), c,
+                                         [](const Canvas* a, const Canvas* b) { return DrawnBefore(*a, *b); });
         sorted_.insert(at, c);
     }
 }
@@ -77,7 +93,7 @@ void UiSystem::HitTest(const SceneObject& object, const UiFrame& frame, Vec2 pos
     const auto* rect = object.GetComponent<RectTransform>();
     if (rect && frame.Bounds().Contains(position)) {
         for (const auto& c : object.Components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
+            auto* g = ComponentCast<Graphic>(c.get());
             if (g && g->BlocksPointers()) hit = g;
         }
     }

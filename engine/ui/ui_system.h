@@ -37,8 +37,8 @@ struct UiHit {
 
 class UiSystem : public SceneSystem, public PointerHandler {
 public:
-    // The widget layer of `scene`'s input system.
-    explicit UiSystem(Scene& scene) : scene_(scene) {}
+    // The widget layer of `scene`'s input system; takes in the canvases already live.
+    explicit UiSystem(Scene& scene);
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
@@ -48,8 +48,9 @@ public:
     UiHit Raycast(Vec2 position);
     // The back key went down: clicks the back-key button on top; false when there is none.
     bool PressBack();
-    // A canvas was enabled or disabled: find the canvases again before the next hit test.
-    void MarkCanvasesChanged() { canvasesChanged_ = true; }
+    // A canvas became live or stopped being live (its OnEnable and OnDisable call these).
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
 
     bool HandlePointer(Scene& scene, const PointerEvent& event) override;
 
@@ -62,7 +63,6 @@ private:
         Vec2 downAt;
         bool dragging = false;
     };
-    void FindCanvases();
     // Sorts the live root canvases into sorted_, bottom first.
     void SortCanvases();
     void CollectBackKeys(const SceneObject& object);
@@ -73,12 +73,12 @@ private:
     void MaybeStartDrag(Press& press, Vec2 position);
 
     Scene& scene_;
+    // The live canvases, kept as they come and go so a hit test never walks the scene.
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Canvas*> sorted_;
     std::vector<Press> presses_;
     // The back-key buttons found by PressBack, bottom first; kept to reuse its room.
     std::vector<Ref<Button>> backKeys_;
-    bool canvasesChanged_ = true;
 };
 
 }  // namespace evo

@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/backend/gles3/limb_pose.h"
 #include "engine/backend/gles3/pose_overrides.h"
+#include "engine/core/scene.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace evo {

@@ -33,7 +33,6 @@ TEST(UiBackKey, ClicksThePanelsCloseAndNotTheScreensBackItCovers) {
     EXPECT_EQ(screenBack, 0) << "the panel covers the screen's back button";
 
     panel.SetActive(false);
-    f.ui.MarkCanvasesChanged();
     EXPECT_TRUE(f.ui.PressBack());
     EXPECT_EQ(screenBack, 1);
 }

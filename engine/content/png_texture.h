@@ -1,0 +1,17 @@
+#pragma once
+// A PNG file as a texture that decodes on first use.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/content/texture.h"
+
+namespace evo {
+
+// A texture of the PNG `bytes`: its size is read from the header now (a file
+// that is no PNG throws ContentError naming `file` at once), its pixels are
+// decoded by DecodePng when first asked for.
+std::unique_ptr<Texture> PngTexture(const std::string& file, std::string_view bytes);
+
+}  // namespace evo
