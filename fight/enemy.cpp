@@ -55,7 +55,10 @@ void Enemy::AttackPlayer() {
 void Enemy::Push() {
     const float dt = GetScene().Clock().DeltaTime();
     InvokeCallback(kKnockBackFrames * dt, [this] {
-        Required(animator, "animator").SetTrigger("TakeHit");
+        Animator& controller = Required(animator, "animator");
+        controller.SetTrigger("TakeHit");
+        // Once the flinch is over the boss topples and stays down.
+        controller.SetBool("KnockedOut", true);
         const Transform& self = GetTransform();
         Required(rb_, "rb (the boss's own rigid body)")
             .AddForce(self.Forward() * force + self.Up() * kLift, ForceMode::Impulse);
