@@ -29,14 +29,20 @@ Vec2 OnScreen(const Vec3& world) {
     return {v.x * kScreen.x, v.y * kScreen.y};
 }
 
-// The badge's screen rectangle as its lowest and highest corners.
-std::pair<Vec2, Vec2> BadgeOnScreen(const LevelHolder& badge) {
+// The screen rectangle where an element of a world canvas is drawn, as its
+// lowest and highest corners.
+std::pair<Vec2, Vec2> DrawnOnScreen(const Component& element) {
     Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
-    for (const Vec3& corner : badge.Owner().GetComponent<RectTransform>()->WorldCorners(kScreen)) {
+    for (const Vec3& corner : element.Owner().GetComponent<RectTransform>()->WorldCorners(kScreen)) {
         lo = glm::min(lo, OnScreen(corner));
         hi = glm::max(hi, OnScreen(corner));
     }
     return {lo, hi};
+}
+
+Vec2 DrawnMiddle(const Component& element) {
+    const auto [lo, hi] = DrawnOnScreen(element);
+    return (lo + hi) * 0.5f;
 }
 
 TEST(LevelTextBesideBadge, RisesBesideTheBadgeWhileTheRunnerRunsOn) {
@@ -53,15 +59,14 @@ TEST(LevelTextBesideBadge, RisesBesideTheBadgeWhileTheRunnerRunsOn) {
     const float startZ = rig.RunnerAt().z;
     // The badge's bounce (0.15 s) sways both; the side is measured once it is over.
     rig.Tick(kBounceFrames);
-    const auto [startLo, startHi] = BadgeOnScreen(badge);
-    const Vec2 startOffset = OnScreen(text.GetTransform().Position()) - (startLo + startHi) * 0.5f;
+    const Vec2 startOffset = DrawnMiddle(text) - DrawnMiddle(badge);
     float lastRise = startOffset.y;
     int frames = kBounceFrames;
     while (text.Owner().ActiveSelf() && frames < 120) {
         rig.Tick();
         ++frames;
-        const auto [lo, hi] = BadgeOnScreen(badge);
-        const Vec2 at = OnScreen(text.GetTransform().Position());
+        const auto [lo, hi] = DrawnOnScreen(badge);
+        const Vec2 at = DrawnMiddle(text);
         const Vec2 offset = at - (lo + hi) * 0.5f;
         EXPECT_GT(at.x, hi.x) << "frame " << frames << ": the text's middle is on the badge";
         EXPECT_NEAR(offset.x, startOffset.x, kSway) << "frame " << frames << ": the text left the badge's side";
