@@ -92,6 +92,7 @@ int RunDesktop(Scene& scene, const DesktopOptions& options) {
     bool focused = true;
     int result = kDesktopOk;
     for (long frame = 1;; ++frame) {
+        if (options.shouldStop && options.shouldStop()) break;
         window->PollEvents();
         const WindowEvents events = window->TakeEvents();
         if (events.focusChanged && !offscreen && events.focused != focused) {

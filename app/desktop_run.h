@@ -14,6 +14,8 @@
 //   - vsync is on; options.fpsCap > 0 caps the frame rate below it;
 //   - losing focus pauses the scene (its pause hooks run) and stops its frames;
 //     regaining focus resumes it;
+//   - the run ends when the window closes, after options.frames, or as soon as
+//     options.shouldStop says so (a stop signal, the bot's last level);
 //   - a full-screen simulated ad on screen is covered by its placeholder.
 //
 // Sound: build the scene's AudioSystem with MakeDesktopAudio() before the scene
@@ -49,6 +51,8 @@ struct DesktopOptions {
     bool keepPointerSource = false;
     // Called after each frame is presented (or drawn offscreen), with its number from 1.
     std::function<void(long frame, const FrameStats& stats)> onFrame;
+    // Asked before each frame; true ends the run (none: only the window or `frames` end it).
+    std::function<bool()> shouldStop;
 };
 
 // Exit codes of RunDesktop.

@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator_system.h"
 #include "engine/audio/audio_system.h"
+#include "engine/backend/back_button.h"
 #include "engine/content/resources.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_pointer_source.h"
@@ -23,7 +24,9 @@ void AddEngineSystems(Scene& scene, const std::string& contentDir, WebClient& we
     scene.AddSystem<WebRequestSystem>(web);
     scene.AddSystem<ServicesSystem>(services);
     scene.AddSystem<InputSystem>(std::make_unique<ScriptedPointerSource>());
-    scene.AddSystem<UiSystem>(scene);
+    UiSystem& ui = scene.AddSystem<UiSystem>(scene);
+    // The back key works the screen's own back button, whichever screen is on top.
+    scene.AddSystem<BackButton>().OnPressed().AddListener([&ui] { ui.PressBack(); });
     scene.AddSystem<Resources>(scene, contentDir);
     PhysicsWorld::Of(scene);
     Tweens(scene);

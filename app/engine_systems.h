@@ -12,7 +12,8 @@
 
 namespace evo {
 
-// Adds platform, web, services, input, UI, content (rooted at `contentDir`),
+// Adds platform, web, services, input, UI, the back key (it clicks the back
+// button of the screen on top), content (rooted at `contentDir`),
 // physics, tweens, animation, render and sound systems to `scene`; sound plays
 // through `audio` (silent when none).
 void AddEngineSystems(Scene& scene, const std::string& contentDir, WebClient& web, const ServiceSet& services,

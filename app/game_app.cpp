@@ -37,6 +37,9 @@ volatile std::sig_atomic_t g_stopRequested = 0;
 
 void RequestStop(int) { g_stopRequested = 1; }
 
+// A stop signal came, or the bot finished its last level.
+bool RunOver(const AutoplayBot* bot) { return g_stopRequested || (bot != nullptr && bot->Done()); }
+
 // A headless frame is one sixtieth of a second of game time.
 constexpr float kHeadlessDelta = 1.0f / 60.0f;
 // How long requests still running at exit (the session upload) may take.
@@ -67,7 +70,7 @@ void RunHeadless(Scene& scene, const Options& options, const AutoplayBot* bot) {
     const auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kHeadlessDelta));
     auto next = Clock::now();
     for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
-        if (g_stopRequested || (bot != nullptr && bot->Done())) break;
+        if (RunOver(bot)) break;
         scene.Tick(kHeadlessDelta);
         if (options.realtime) {
             next += frameTime;
@@ -76,7 +79,7 @@ void RunHeadless(Scene& scene, const Options& options, const AutoplayBot* bot) {
     }
 }
 
-DesktopOptions DesktopRunOptions(const Options& options) {
+DesktopOptions DesktopRunOptions(const Options& options, const AutoplayBot* bot) {
     DesktopOptions desktop;
     desktop.width = options.width;
     desktop.height = options.height;
@@ -85,6 +88,7 @@ DesktopOptions DesktopRunOptions(const Options& options) {
     if (options.frames) desktop.frames = *options.frames;
     desktop.fontsDirectory = options.contentDir + "/Fonts";
     desktop.keepPointerSource = options.autoplay;
+    desktop.shouldStop = [bot] { return RunOver(bot); };
     return desktop;
 }
 
@@ -122,7 +126,7 @@ int RunGame(const Options& options) {
         AutoplayBot* bot = options.autoplay ? &AddBot(scene, options) : nullptr;
         Resources::Of(scene).LoadScene(kMainScenePath);
         if (windowed) {
-            exitCode = RunDesktop(scene, DesktopRunOptions(options));
+            exitCode = RunDesktop(scene, DesktopRunOptions(options, bot));
             if (exitCode != kDesktopOk) std::fprintf(stderr, "%s\n", std::string(DesktopExitText(exitCode)).c_str());
         } else {
             RunHeadless(scene, options, bot);

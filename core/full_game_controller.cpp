@@ -6,11 +6,13 @@
 
 #include "core/custom_event.h"
 #include "core/game.h"
+#include "core/kit_feedback.h"
 #include "core/map.h"
 #include "core/mini_prevision.h"
 #include "core/random_entry.h"
 #include "core/required.h"
 #include "core/resources_manager.h"
+#include "core/sound_names.h"
 #include "core/unlockable_heros.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween_engine.h"
@@ -20,6 +22,8 @@
 #include "fight/enemy.h"
 #include "kit/ads/ads_manager.h"
 #include "kit/core/qz_manager.h"
+#include "kit/sound/sound_manager.h"
+#include "kit/sound/vibration_manager.h"
 #include "progression/data_manager.h"
 #include "runner/character.h"
 #include "runner/character_animator.h"
@@ -36,6 +40,7 @@ namespace {
 constexpr std::size_t kLongestLookupName = 64;
 constexpr float kButtonPopDuration = 0.15f;
 constexpr float kButtonPunch = 0.25f;
+constexpr float kMomentBuzzDelta = 0.5f;
 
 DataManager& Data() { return Required(QZBehaviour::DATAMANAGER, "DATAMANAGER"); }
 
@@ -151,6 +156,8 @@ void FullGameController::PlayTrasition(HeroType ht) {
     hero.isMoving = false;
     Required(Required(hero.currentHero, "the character's currentHero").animator, "the current hero's animator")
         .IdleAnim();
+    if (SoundManager* sounds = KitSounds()) sounds->PlayEffect(sound_names::kPortal);
+    if (VibrationManager* vibrations = KitVibrations()) vibrations->MediumImpact(kMomentBuzzDelta, "");
     VfxManager& vfx = Required(Required(GAME, "GAME").vfxManager, "GAME.vfxManager");
     // Built in a kept buffer: the transition starts mid-level.
     Required(iLogo, "iLogo").SetSprite(vfx.GetSprite(lookupName_.assign("Sprite").append(EnumName(ht))));
@@ -220,6 +227,8 @@ void FullGameController::Unlock(HeroType ht) {
     CountCustomEvent(static_cast<int>(ht) + 3, 1);
     data.ResetCharacterUnlock();
     data.SetHeroIndex(data.GetHeroIndex() + 1);
+    if (SoundManager* sounds = KitSounds()) sounds->PlayEffect(sound_names::kUnlock);
+    if (VibrationManager* vibrations = KitVibrations()) vibrations->Success(kMomentBuzzDelta, "");
 }
 
 void FullGameController::CloseBubble(float delay) {

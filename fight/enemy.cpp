@@ -1,7 +1,9 @@
 #include "fight/enemy.h"
 
 #include "core/game.h"
+#include "core/kit_feedback.h"
 #include "core/required.h"
+#include "core/sound_names.h"
 #include "engine/anim/animator.h"
 #include "engine/core/reflect.h"
 #include "engine/core/scene.h"
@@ -15,6 +17,8 @@
 #include "engine/ui/text_label.h"
 #include "kit/analytics/analytics_manager.h"
 #include "kit/core/qz_manager.h"
+#include "kit/sound/sound_manager.h"
+#include "kit/sound/vibration_manager.h"
 #include "menus/menu_game.h"
 #include "progression/data_manager.h"
 #include "runner/character.h"
@@ -31,6 +35,7 @@ constexpr float kLift = 3;
 constexpr float kShakeStrength = 0.5f;
 constexpr int kShakeVibrato = 25;
 constexpr float kShakeRandomness = 90;
+constexpr float kBossBuzzDelta = 0.5f;
 }  // namespace
 
 void Enemy::OnFirstFrame() {
@@ -44,6 +49,8 @@ void Enemy::AttackPlayer() {
         Character& character = Required(Required(PLAYER, "PLAYER").character, "PLAYER.character");
         Hero& hero = Required(character.currentHero, "PLAYER.character.currentHero");
         Required(hero.animator, "the current hero's animator").DieAnim();
+        if (SoundManager* sounds = KitSounds()) sounds->PlayEffect(sound_names::kHit);
+        if (VibrationManager* vibrations = KitVibrations()) vibrations->HeavyImpact(kBossBuzzDelta, "");
     });
     InvokeCallback(kLoseDelay, [] {
         QZManager& kit = Required(QZMANAGER, "QZMANAGER");
@@ -54,11 +61,14 @@ void Enemy::AttackPlayer() {
 
 void Enemy::Push() {
     const float dt = GetScene().Clock().DeltaTime();
+    if (SoundManager* sounds = KitSounds()) sounds->PlayEffect(sound_names::kPunch);
+    if (VibrationManager* vibrations = KitVibrations()) vibrations->HeavyImpact(kBossBuzzDelta, "");
     InvokeCallback(kKnockBackFrames * dt, [this] {
         Animator& controller = Required(animator, "animator");
         controller.SetTrigger("TakeHit");
         // Once the flinch is over the boss topples and stays down.
         controller.SetBool("KnockedOut", true);
+        if (SoundManager* sounds = KitSounds()) sounds->PlayEffect(sound_names::kKnockOut);
         const Transform& self = GetTransform();
         Required(rb_, "rb (the boss's own rigid body)")
             .AddForce(self.Forward() * force + self.Up() * kLift, ForceMode::Impulse);

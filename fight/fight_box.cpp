@@ -1,6 +1,7 @@
 #include "fight/fight_box.h"
 
 #include "core/game.h"
+#include "core/game_sounds.h"
 #include "core/map.h"
 #include "core/required.h"
 #include "engine/core/reflect.h"
@@ -30,6 +31,7 @@ void FightBox::SetUpFigthScene() {
     if (isTriggered_) return;
     isTriggered_ = true;
     Required(Required(PLAYER, "PLAYER").character, "PLAYER.character").isMoving = false;
+    if (GameSounds* sounds = GameSounds::Instance()) sounds->FightStarted();
     SetPlayerFightPos();
 }
 

@@ -1,8 +1,10 @@
 #include "fight/power_bar.h"
 
 #include "core/game.h"
+#include "core/kit_feedback.h"
 #include "core/map.h"
 #include "core/required.h"
+#include "core/sound_names.h"
 #include "engine/core/reflect.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -10,6 +12,8 @@
 #include "engine/ui/image.h"
 #include "fight/enemy.h"
 #include "fight/punch_behaviour.h"
+#include "kit/sound/sound_manager.h"
+#include "kit/sound/vibration_manager.h"
 #include "menus/menu_game.h"
 #include "runner/character.h"
 #include "runner/hero.h"
@@ -23,6 +27,12 @@ Hero& CurrentHero() {
     return Required(character.currentHero, "PLAYER.character.currentHero");
 }
 MenuGame& InRunMenu() { return Required(Required(QZBehaviour::GAME, "GAME").menuGame, "GAME.menuGame"); }
+// A tap sounds higher the fuller the bar: from this pitch at empty, this much higher at full.
+constexpr float kTapLowPitch = 0.8f;
+constexpr float kTapPitchRise = 0.8f;
+// Fast tapping buzzes at most this often.
+constexpr float kTapBuzzDelta = 0.06f;
+constexpr float kLaunchBuzzDelta = 0.5f;
 }  // namespace
 
 PunchBehaviour& PowerBar::HeroMove() {
@@ -42,6 +52,10 @@ void PowerBar::AddValue() {
     Image& fill = Required(ifill, "ifill");
     fill.SetFillAmount(fill.FillAmount() + valueStep);
     HeroMove().AddPunchCharge(valueStep);
+    if (SoundManager* sounds = KitSounds()) {
+        sounds->PlayEffect(sound_names::kTap, 1, kTapLowPitch + kTapPitchRise * fill.FillAmount(), "", 0.03f);
+    }
+    if (VibrationManager* vibrations = KitVibrations()) vibrations->LightImpact(kTapBuzzDelta, "");
 }
 
 void PowerBar::OnFrame() {
@@ -65,6 +79,8 @@ void PowerBar::OnFrame() {
 void PowerBar::Launch() {
     canTap = false;
     HeroMove().LaunchPunch();
+    if (SoundManager* sounds = KitSounds()) sounds->PlayEffect(sound_names::kWhoosh);
+    if (VibrationManager* vibrations = KitVibrations()) vibrations->MediumImpact(kLaunchBuzzDelta, "");
     if (CurrentHero().heroType == HeroType::HeroFlash) {
         ExecuteHeroAction();
     } else {

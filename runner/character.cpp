@@ -1,12 +1,17 @@
 #include "runner/character.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/full_game_controller.h"
 #include "core/game.h"
+#include "core/kit_feedback.h"
+#include "core/sound_names.h"
 #include "core/map.h"
 #include "kit/analytics/analytics_manager.h"
 #include "kit/core/qz_manager.h"
+#include "kit/sound/sound_manager.h"
+#include "kit/sound/vibration_manager.h"
 #include "core/required.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene.h"
@@ -51,6 +56,21 @@ constexpr int kGroundCheckLevel = 11;
 constexpr int kGrowthLevelLimit = 30;
 // Reach of the ground check.
 constexpr float kGroundRayLength = 50;
+// A wall is looked for at chest height, a little beyond the runner's round body.
+constexpr float kWallProbeHeight = 1;
+constexpr float kWallProbeReach = 1;
+// Steered less than this share of its step along a wall, the runner presses on it;
+// steered more, it slides along at least this share of its speed.
+constexpr float kSlideDeadZone = 0.01f;
+constexpr float kSlideSpeedShare = 0.6f;
+// A face whose normal lies this much along the ground or more is upright enough to slide along.
+constexpr float kUprightShare = 0.7f;
+// Shortest time between two buzzes of a pickup, and of a big moment (an evolution, a fall).
+constexpr float kPickupBuzzDelta = 0.15f;
+constexpr float kBigBuzzDelta = 0.3f;
+// Each evolution stage sounds a little higher than the one before.
+constexpr float kEvolvePitchStep = 0.08f;
+constexpr int kTopStage = 4;
 
 bool IsWaterGoing(HeroType ht) {
     return ht == HeroType::HeroIceGirl || ht == HeroType::HeroSharkMan || ht == HeroType::HeroSilverSurfer;
@@ -245,7 +265,26 @@ void Character::OnFixedStep() {
     if (!isMoving || Required(GAME, "GAME").state() != States::Playing || !testing) return;
     RigidBody& body = Required(rbCharacter_, "the runner's rigid body");
     const float multiplier = Required(GAME->fullGameController, "GAME.fullGameController").speedMultiplier;
-    body.MovePosition(body.Position() + GetTransform().Forward() * (characterSpeed * multiplier));
+    body.MovePosition(body.Position() + SlideAlongWall(body, GetTransform().Forward() * (characterSpeed * multiplier)));
+}
+
+Vec3 Character::SlideAlongWall(const RigidBody& body, const Vec3& step) {
+    const float speed = glm::length(step);
+    if (speed <= 0) return step;
+    RaycastHit hit;
+    const Vec3 chest = body.Position() + kUp * kWallProbeHeight;
+    if (!PhysicsWorld::Of(GetScene()).Raycast(chest, step / speed, kWallProbeReach, hit, false)) return step;
+    // Only an upright face is a wall: a slope or a lid ahead is left to the physics.
+    const Vec3 level(hit.normal.x, 0, hit.normal.z);
+    if (glm::dot(level, level) < kUprightShare * kUprightShare) return step;
+    const Vec3 face = glm::normalize(level);
+    const float into = glm::dot(step, face);
+    if (into >= 0) return step;
+    const Vec3 along = step - face * into;
+    const float length = glm::length(along);
+    // Heading straight at the wall, the runner stands; steered even a little, it slides out briskly.
+    if (length < speed * kSlideDeadZone) return step;
+    return along * (std::max(length, speed * kSlideSpeedShare) / length);
 }
 
 void Character::OnDestroyNotQuitting() {
@@ -280,6 +319,12 @@ void Character::CheckEvo(int level) {
     Required(levelHolder, "levelHolder")
         .SetHolderColor(ListEntry(flow.levelUpColors, static_cast<std::size_t>(stage), "levelUpColors"));
     PlayUpgradeVFX();
+    if (SoundManager* sounds = KitSounds()) {
+        sounds->PlayEffect(sound_names::kEvolve, 1, 1 + kEvolvePitchStep * static_cast<float>(stage - 1), "", 0.03f);
+    }
+    if (VibrationManager* vibrations = KitVibrations()) {
+        vibrations->SmartImpact(static_cast<float>(stage) / kTopStage, kBigBuzzDelta, "");
+    }
     levelPalier = stage;
     if (stage == 1) {
         EvolveToBubble();
@@ -382,13 +427,16 @@ void Character::OnTriggerEnter(Collider& other) {
     Game& game = Required(GAME, "GAME");
     if (source.CompareTag("Collectable")) {
         Required(Ref<Collectable>(source.GetComponent<Collectable>()), "Collectable").Collect();
+        PlayPickupFeedback(sound_names::kCollect, pickupPitch_.Next(GetScene().Clock().Time()));
         if (Required(PLAYER, "PLAYER").getDouble) AddLevel(2, "+2");
         else AddLevel(1, "+1");
     } else if (source.CompareTag("Gem")) {
         Required(Ref<Gem>(source.GetComponent<Gem>()), "Gem").Collect();
+        PlayPickupFeedback(sound_names::kGem, gemPitch_.Next(GetScene().Clock().Time()));
         Required(PLAYER, "PLAYER").AddGem();
     } else if (source.CompareTag("Magnet")) {
         Required(Ref<Magnet>(source.GetComponent<Magnet>()), "Magnet").Collect();
+        PlayPickupFeedback(sound_names::kMagnet, 1);
     } else if (source.CompareTag("BigWall")) {
         Hero& hero = Required(currentHero, "currentHero");
         if (hero.heroType != HeroType::HeroHulk && hero.heroType != HeroType::HeroSharkMan) return;
@@ -409,8 +457,15 @@ void Character::OnTriggerEnter(Collider& other) {
     }
 }
 
+void Character::PlayPickupFeedback(const char* clip, float pitch) {
+    if (SoundManager* sounds = KitSounds()) sounds->PlayEffect(clip, 1, pitch, "", 0.03f);
+    if (VibrationManager* vibrations = KitVibrations()) vibrations->LightImpact(kPickupBuzzDelta, "");
+}
+
 void Character::Die() {
     SetRigidBody(true);
+    // The lose jingle and its buzz follow from the game's state.
+    if (SoundManager* sounds = KitSounds()) sounds->PlayEffect(sound_names::kSplash);
     if (IsBubblecharacter()) {
         KillBubbleCharacter();
     } else {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/qz_behaviour.h"
+#include "core/rising_pitch.h"
 #include "core/shared_types.h"
 #include "engine/core/color.h"
 #include "engine/core/event.h"
@@ -156,6 +157,11 @@ private:
     void PlayRunnerVfx(const char* prefix);
     // The body of a new stage sets the speed a trip comes back to.
     void RunAtStageSpeed(float speed);
+    // The forward `step`, turned along the face of a solid wall straight ahead
+    // when the runner is steered against it, so that it slides round the wall.
+    Vec3 SlideAlongWall(const RigidBody& body, const Vec3& step);
+    // The sound and buzz of a pickup taken.
+    void PlayPickupFeedback(const char* clip, float pitch);
 
     Ref<RigidBody> rbCharacter_;
     bool canBounceScale_ = true;
@@ -171,6 +177,9 @@ private:
     std::string vfxName_;
     // The renderers BlinkDamage flashes, kept so that a blink fills a list sized already.
     std::vector<Renderer*> blinkRenderers_;
+    // Pickups and gems taken in a row sound ever higher.
+    RisingPitch pickupPitch_{0.06f, 1.6f, 0.8};
+    RisingPitch gemPitch_{0.06f, 1.6f, 0.8};
 };
 
 }  // namespace evo

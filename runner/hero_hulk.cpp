@@ -1,11 +1,15 @@
 #include "runner/hero_hulk.h"
 
+#include "core/kit_feedback.h"
 #include "core/required.h"
+#include "core/sound_names.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/log.h"
 #include "engine/tween/tween_engine.h"
+#include "kit/sound/sound_manager.h"
+#include "kit/sound/vibration_manager.h"
 #include "runner/cam.h"
 #include "runner/character.h"
 #include "runner/character_animator.h"
@@ -17,6 +21,7 @@ namespace {
 
 // Room for the bricks of a wall; the buffer grows when a wall has more.
 constexpr std::size_t kInitialOverlaps = 64;
+constexpr float kSmashBuzzDelta = 0.3f;
 
 Character& Runner() { return Required(Required(QZBehaviour::PLAYER, "PLAYER").character, "PLAYER.character"); }
 
@@ -59,6 +64,8 @@ void HeroHulk::Reset() {
 void HeroHulk::ExplodeWall() {
     Required(animator, "animator").Dash();
     Required(CAM, "CAM").ShakeCam();
+    if (SoundManager* sounds = KitSounds()) sounds->PlayEffect(sound_names::kBreak);
+    if (VibrationManager* vibrations = KitVibrations()) vibrations->HeavyImpact(kSmashBuzzDelta, "");
     Runner().AddLevel(1, "+1");
     // The bricks are pushed on a later frame, from where the body is then.
     InvokeCallback(0, [this] { PushWallBricks(); }, false);

@@ -15,8 +15,9 @@ walls block, water needs a water-going hero from level 11 or a flying Iron
 Man; down the middle the runner meets only the walls and pools, which fill
 their lanes), and writes the best, greedy and worst arrival levels at the top of each
 file. It ends with exit status 1, naming the map and hero kind, when a best
-or greedy arrival does not clear the last boss by the margin, or when a worst
-arrival already beats that boss: every map can meet every boss from the level
+or greedy arrival does not clear the last boss by the margin, when a worst
+arrival already beats that boss, or when a row puts walls in both lanes (a
+runner that cannot smash them would have no way round): every map can meet every boss from the level
 its difficulty allows on, so every map must be winnable against the last one.
 
 Run from the repository root: python3 tools/make_maps.py
@@ -237,6 +238,15 @@ def arithmetic(rows, hero):
     g = greedy(rows, hero)
     return {"best": max(levels), "worst": min(levels), "greedy": None if g.dead else g.level,
             "paths": paths, "lost": paths - sum(states.values())}
+
+
+WALLS = {"harley", "big"}
+
+
+def walls_without_a_way_round(rows):
+    """The rows a runner that cannot smash walls cannot get past: walls in both lanes.
+    A wall fills its lane and the middle line, so the other lane is the only way round."""
+    return [i for i, row in enumerate(rows) if row[0] != "full" and all(item in WALLS for item in row)]
 
 
 # --- Object entries ---------------------------------------------------------
@@ -505,6 +515,9 @@ def main():
     last = bosses[-1]
     failed = False
     for spec in MAPS_SPEC:
+        for row in walls_without_a_way_round(spec["rows"]):
+            print("%s: row %d has walls in both lanes: no way round them" % (spec["name"], row))
+            failed = True
         entry, fight = Builder(spec).build()
         lines = [spec["about"],
                  "Difficulty %d; built for %s; arena at z %g." % (spec["difficulty"], ", ".join(spec["tags"]), fight),

@@ -3,11 +3,14 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/kit_feedback.h"
 #include "core/required.h"
+#include "core/sound_names.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/particle_system_renderer.h"
+#include "kit/sound/sound_manager.h"
 #include "runner/player.h"
 #include "track/floating_text.h"
 #include "track/vfx_manager.h"
@@ -29,6 +32,7 @@ void BreakableWall::OnTriggerEnter(Collider& other) {
 
 void BreakableWall::ExplodeWall() {
     Required(mr, "mr").SetEnabled(false);
+    if (SoundManager* sounds = KitSounds()) sounds->PlayEffect(sound_names::kBreak);
     FloatDiamandText();
     Required(ps, "ps").Play();
 }

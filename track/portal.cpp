@@ -6,12 +6,16 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/kit_feedback.h"
 #include "core/required.h"
+#include "core/sound_names.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text_label.h"
+#include "kit/sound/sound_manager.h"
+#include "kit/sound/vibration_manager.h"
 #include "runner/character.h"
 #include "runner/player.h"
 #include "track/vfx_manager.h"
@@ -19,6 +23,9 @@
 namespace evo {
 
 namespace {
+
+// Two gates passed at once buzz once.
+constexpr float kGateBuzzDelta = 0.1f;
 
 void SetMainColor(MeshRenderer& renderer, const Color& color) {
     for (const Ref<Material>& material : renderer.Materials()) material->SetColor(color);
@@ -78,6 +85,12 @@ void Portal::ExecuteAction() {
                 hero.AddLevel(delta, SignedText(delta));
             }
             break;
+    }
+    const bool gain = hero.characterLevel >= level;
+    if (SoundManager* sounds = KitSounds()) sounds->PlayEffect(gain ? sound_names::kGateGood : sound_names::kGateBad);
+    if (VibrationManager* vibrations = KitVibrations()) {
+        if (gain) vibrations->LightImpact(kGateBuzzDelta, "");
+        else vibrations->Warning(kGateBuzzDelta, "");
     }
     Owner().SetActive(false);
 }

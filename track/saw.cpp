@@ -3,13 +3,17 @@
 #include "core/custom_event.h"
 #include "core/full_game_controller.h"
 #include "core/game.h"
+#include "core/kit_feedback.h"
 #include "core/required.h"
+#include "core/sound_names.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween_engine.h"
+#include "kit/sound/sound_manager.h"
+#include "kit/sound/vibration_manager.h"
 #include "runner/cam.h"
 #include "runner/character.h"
 #include "runner/character_animator.h"
@@ -21,6 +25,9 @@
 namespace evo {
 
 namespace {
+
+// A runner caught on a row of blades buzzes once.
+constexpr float kSawBuzzDelta = 0.3f;
 
 Character& PlayerHero() { return Required(Required(QZBehaviour::PLAYER, "PLAYER").character, "PLAYER.character"); }
 
@@ -46,6 +53,7 @@ void Saw::OnTriggerEnter(Collider& other) {
     if (hero == nullptr || hero->currentHero == nullptr) return;
     Character& player = PlayerHero();
     if (player.IsBubblecharacter()) {
+        if (SoundManager* sounds = KitSounds()) sounds->PlayEffect(sound_names::kSaw);
         player.KillBubbleCharacter();
         InvokeCallback(kLoseDelay, [] {
             CountCustomEvent(kBubbleDeathEvent, 1);
@@ -62,7 +70,10 @@ void Saw::OnTriggerEnter(Collider& other) {
             if (!isSpike) Explode(other.Owner());
             break;
         default:
-            if (player.characterLevel >= kTripLevel) player.Tripping(1);
+            if (player.characterLevel < kTripLevel) break;
+            player.Tripping(1);
+            if (SoundManager* sounds = KitSounds()) sounds->PlayEffect(sound_names::kSaw);
+            if (VibrationManager* vibrations = KitVibrations()) vibrations->MediumImpact(kSawBuzzDelta, "");
             break;
     }
 }
@@ -70,6 +81,8 @@ void Saw::OnTriggerEnter(Collider& other) {
 void Saw::Explode(SceneObject& breaker) {
     (void)breaker;
     Required(CAM, "CAM").ShakeCam();
+    if (SoundManager* sounds = KitSounds()) sounds->PlayEffect(sound_names::kBreak);
+    if (VibrationManager* vibrations = KitVibrations()) vibrations->HeavyImpact(kSawBuzzDelta, "");
     PlayerHero().AddLevel(1, "+1");
     if (Collider* first = Owner().GetComponentInChildren<Collider>()) first->SetEnabled(false);
     MainSawRenderer(mainSaw).SetEnabled(false);

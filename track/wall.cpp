@@ -2,10 +2,14 @@
 
 #include "core/full_game_controller.h"
 #include "core/game.h"
+#include "core/kit_feedback.h"
 #include "core/required.h"
+#include "core/sound_names.h"
 #include "engine/content/instantiate.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "kit/sound/sound_manager.h"
+#include "kit/sound/vibration_manager.h"
 #include "runner/cam.h"
 #include "runner/character.h"
 #include "runner/character_animator.h"
@@ -18,6 +22,7 @@ namespace evo {
 namespace {
 // The evolution stage whose threshold gates the smash: the last one.
 constexpr std::size_t kLastStage = 4;
+constexpr float kBrickBuzzDelta = 0.3f;
 }  // namespace
 
 void Wall::OnTriggerEnter(Collider& other) {
@@ -31,7 +36,11 @@ void Wall::OnTriggerEnter(Collider& other) {
     const bool isPlayer = hero == &player;
     InvokeCallback(kExplodeDelay, [this, isPlayer] {
         Explode();
-        if (isPlayer) Required(CAM, "CAM").ShakeCam();
+        if (isPlayer) {
+            Required(CAM, "CAM").ShakeCam();
+            if (SoundManager* sounds = KitSounds()) sounds->PlayEffect(sound_names::kBreak);
+            if (VibrationManager* vibrations = KitVibrations()) vibrations->HeavyImpact(kBrickBuzzDelta, "");
+        }
         if (explosionFX == nullptr) return;
         Transform& spot = Required(explosionFXSpot, "explosionFXSpot");
         Transform& trash = Required(Required(GAME, "GAME").trash, "GAME.trash");

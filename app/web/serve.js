@@ -14,6 +14,7 @@ const TYPES = {
   '.data': 'application/octet-stream',
   '.png': 'image/png',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Starts serving `root` on 127.0.0.1:`port`; resolves with the server and its address.

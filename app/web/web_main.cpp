@@ -1,7 +1,7 @@
 // The browser build of the game: the composition root of the page. It reuses
 // the desktop's engine systems, types and content, with the page's backends:
 // localStorage for the preferences, fetch for web requests, the browser's
-// audio, canvas, touches and visibility. main returns once the frames are
+// audio, canvas, touches, visibility and vibration. main returns once the frames are
 // started; everything here lives as long as the page.
 
 #include <emscripten.h>
@@ -15,6 +15,7 @@
 #include "core/qz_behaviour.h"
 #include "engine/audio/openal/openal_audio_backend.h"
 #include "engine/backend/gles3/gles3_renderer.h"
+#include "engine/backend/web/web_haptics.h"
 #include "engine/backend/web/web_main_loop.h"
 #include "engine/backend/web/web_platform.h"
 #include "engine/content/resources.h"
@@ -63,11 +64,15 @@ struct WebGame {
     WebPlatform platform{storage, idRandom};
     FetchWebClient web;
     SimulatedServices services;
+    // The phone's vibrator in place of the simulated one.
+    WebHaptics haptics;
     Scene scene;
     bool homeShown = false;
 };
 
 void Start() {
+    // The page has no log file: its console is the log, so it keeps the traces too.
+    Log::SetVerbose(true);
     static auto game = std::make_unique<WebGame>();
     SetPreferences(&game->store);
     SetPlatform(game->platform.Services());
@@ -79,7 +84,9 @@ void Start() {
     InstantiateMapsFromContent();
 
     Scene& scene = game->scene;
-    AddEngineSystems(scene, kContentDir, game->web, game->services.Set(), OpenAlAudioBackend::Create());
+    ServiceSet services = game->services.Set();
+    services.haptics = &game->haptics;
+    AddEngineSystems(scene, kContentDir, game->web, services, OpenAlAudioBackend::Create());
     scene.AddSystem<PreferenceCommitSystem>(game->store);
     Resources::Of(scene).LoadScene(kMainScene);
 
@@ -98,8 +105,6 @@ void Start() {
 }  // namespace evo
 
 int main() {
-    // The page has no log file: its console keeps every line, traces too.
-    evo::Log::SetVerbose(true);
     try {
         evo::Start();
     } catch (const std::exception& e) {

@@ -28,6 +28,10 @@ struct Format {
     int blockAlign;
 };
 
+// The longest clip an arrangement may build, in seconds: room for any loop, and
+// a bound on what a broken arrangement can make the loader allocate.
+constexpr std::uint64_t kLongestArrangedSeconds = 600;
+
 }  // namespace
 
 std::unique_ptr<AudioClip> AudioClip::FromWav(std::string_view path, std::span<const std::uint8_t> bytes) {
@@ -41,6 +45,7 @@ std::unique_ptr<AudioClip> AudioClip::FromWav(std::string_view path, std::span<c
     std::optional<Format> format;
     std::span<const std::uint8_t> data;
     bool haveData = false;
+    std::span<const std::uint8_t> bars;
     // Every chunk is a tag, a 32-bit size and the body, padded to an even length.
     for (std::size_t at = 12; at + 8 <= bytes.size();) {
         const std::string tag(reinterpret_cast<const char*>(bytes.data() + at), 4);
@@ -71,6 +76,9 @@ std::unique_ptr<AudioClip> AudioClip::FromWav(std::string_view path, std::span<c
         } else if (tag == "data" && !haveData) {
             data = bytes.subspan(body, static_cast<std::size_t>(size));
             haveData = true;
+        } else if (tag == "bars" && bars.empty()) {
+            if (size < 6 || size % 2 != 0) throw fail("bars chunk of " + std::to_string(size) + " bytes");
+            bars = bytes.subspan(body, static_cast<std::size_t>(size));
         }
         at = body + static_cast<std::size_t>(size) + static_cast<std::size_t>(size & 1);
     }
@@ -87,8 +95,35 @@ std::unique_ptr<AudioClip> AudioClip::FromWav(std::string_view path, std::span<c
     clip->channels_ = format->channels;
     clip->frequency_ = format->frequency;
     clip->bitsPerSample_ = format->bits;
-    clip->frames_ = data.size() / static_cast<std::size_t>(format->blockAlign);
-    clip->data_.assign(data.begin(), data.end());
+    const auto frameBytes = static_cast<std::size_t>(format->blockAlign);
+    if (bars.empty()) {
+        clip->data_.assign(data.begin(), data.end());
+    } else {
+        // The data holds each distinct bar once; the arrangement lists the bars in playing order.
+        const std::size_t barFrames = ReadU32(bars, 0);
+        const std::size_t stored = data.size() / frameBytes;
+        if (barFrames == 0 || stored % barFrames != 0) {
+            throw fail("bars of " + std::to_string(barFrames) + " frames do not divide the " + std::to_string(stored) +
+                       " frames of the data");
+        }
+        const std::size_t count = (bars.size() - 4) / 2;
+        if (std::uint64_t{count} * barFrames > kLongestArrangedSeconds * static_cast<std::uint64_t>(format->frequency)) {
+            throw fail("an arrangement of " + std::to_string(count) + " bars is longer than " +
+                       std::to_string(kLongestArrangedSeconds) + " s");
+        }
+        const std::size_t barBytes = barFrames * frameBytes;
+        clip->data_.reserve(count * barBytes);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t bar = ReadU16(bars, 4 + 2 * i);
+            if (bar >= stored / barFrames) {
+                throw fail("bar " + std::to_string(bar) + " of the arrangement is not among the " +
+                           std::to_string(stored / barFrames) + " stored");
+            }
+            const auto from = data.begin() + static_cast<std::ptrdiff_t>(bar * barBytes);
+            clip->data_.insert(clip->data_.end(), from, from + static_cast<std::ptrdiff_t>(barBytes));
+        }
+    }
+    clip->frames_ = clip->data_.size() / frameBytes;
     return clip;
 }
 

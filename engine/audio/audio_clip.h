@@ -1,6 +1,11 @@
 #pragma once
 // AudioClip: a sound in memory, decoded from a WAV file: 8-bit (unsigned) or
 // 16-bit (signed, little-endian) PCM, mono or stereo, any sample rate.
+//
+// A long loop made of repeated bars may store each distinct bar once: a "bars"
+// chunk (a 32-bit bar length in sample frames, then 16-bit bar numbers in
+// playing order) arranges the data chunk's bars into the clip at load, so the
+// download carries each bar once whatever its compression's reach.
 
 #include <cstdint>
 #include <memory>

@@ -37,9 +37,9 @@ void UiSystem::FindCanvases() {
     canvasesChanged_ = false;
 }
 
-UiHit UiSystem::Raycast(Vec2 position) {
+void UiSystem::SortCanvases() {
     if (canvasesChanged_) FindCanvases();
-    // Sort order may change at any time, so sort at each test; document order breaks ties.
+    // Sort order may change at any time, so sort at each use; document order breaks ties.
     sorted_.clear();
     for (const Ref<Canvas>& ref : canvases_) {
         Canvas* c = ref.Get();
@@ -49,7 +49,10 @@ UiHit UiSystem::Raycast(Vec2 position) {
                                          [](int order, const Canvas* other) { return order < other->SortOrder(); });
         sorted_.insert(at, c);
     }
+}
 
+UiHit UiSystem::Raycast(Vec2 position) {
+    SortCanvases();
     const Vec2 screen = ScreenSize();
     UiHit hit;
     for (const Canvas* canvas : sorted_) {
@@ -82,6 +85,29 @@ void UiSystem::HitTest(const SceneObject& object, const UiFrame& frame, Vec2 pos
         const auto* childRect = child->GetComponent<RectTransform>();
         HitTest(*child, childRect ? childRect->ChildFrame(frame) : frame, position, hit);
     }
+}
+
+bool UiSystem::PressBack() {
+    SortCanvases();
+    backKeys_.clear();
+    for (const Canvas* canvas : sorted_) CollectBackKeys(canvas->Owner());
+    const Vec2 screen = ScreenSize();
+    for (auto it = backKeys_.rbegin(); it != backKeys_.rend(); ++it) {
+        Button* button = it->Get();
+        const auto* rect = button ? button->Owner().GetComponent<RectTransform>() : nullptr;
+        if (!rect || Raycast(rect->ScreenRect(screen).Center()).widget != button) continue;
+        button->Click();
+        return true;
+    }
+    return false;
+}
+
+void UiSystem::CollectBackKeys(const SceneObject& object) {
+    if (!object.ActiveInHierarchy()) return;
+    if (Button* button = object.GetComponent<Button>(); button && button->BackKey() && button->AcceptsPointers()) {
+        backKeys_.push_back(button);
+    }
+    for (const SceneObject* child : object.Children()) CollectBackKeys(*child);
 }
 
 WidgetPointer UiSystem::PointerFor(const Selectable& widget, const PointerEvent& event) const {

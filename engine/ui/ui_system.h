@@ -11,11 +11,16 @@
 // drag of its content once the finger moves far enough up or down (the widget
 // pressed, if any, is cancelled and does not click). Every event still goes on
 // to the gestures afterwards (see InputSystem).
+//
+// The platform's back key clicks the topmost button marked as the back key's
+// that a tap at its centre would reach: the Close of the panel on top, not the
+// Back of the screen the panel covers.
 
 #include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/input/input_system.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
@@ -41,6 +46,8 @@ public:
     Vec2 ScreenSize() const;
     // What a pointer at `position` (screen pixels) would hit.
     UiHit Raycast(Vec2 position);
+    // The back key went down: clicks the back-key button on top; false when there is none.
+    bool PressBack();
     // A canvas was enabled or disabled: find the canvases again before the next hit test.
     void MarkCanvasesChanged() { canvasesChanged_ = true; }
 
@@ -56,6 +63,9 @@ private:
         bool dragging = false;
     };
     void FindCanvases();
+    // Sorts the live root canvases into sorted_, bottom first.
+    void SortCanvases();
+    void CollectBackKeys(const SceneObject& object);
     void HitTest(const SceneObject& object, const UiFrame& parent, Vec2 position, Graphic*& hit) const;
     WidgetPointer PointerFor(const Selectable& widget, const PointerEvent& event) const;
     Press* FindPress(int id);
@@ -66,6 +76,8 @@ private:
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Canvas*> sorted_;
     std::vector<Press> presses_;
+    // The back-key buttons found by PressBack, bottom first; kept to reuse its room.
+    std::vector<Ref<Button>> backKeys_;
     bool canvasesChanged_ = true;
 };
 

@@ -27,6 +27,7 @@
 #include "fight/enemy.h"
 #include "progression/data_manager.h"
 #include "runner/player.h"
+#include "tests/e2e/bot_run.h"
 #include "tests/e2e/run_evorun.h"
 #include "tests/support/main_scene_rig.h"
 
@@ -34,33 +35,6 @@ namespace evo::test {
 namespace {
 
 constexpr std::uint64_t kSeed = 20240605;
-// Frames one level may take at most, ads and transitions included.
-constexpr int kFramesPerLevel = 6000;
-// Real seconds a simulated full-screen ad stays up: short, so the suite stays quick.
-constexpr float kAdSeconds = 0.25f;
-
-// The game with the bot's finger on its input and the bot in its frame.
-class BotRun {
-public:
-    BotRun(BotSkill skill, int levels, PreferenceStore* store = nullptr) : rig(store) {
-        rig.services.ads.Settings(AdFormat::Interstitial).showSeconds = kAdSeconds;
-        rig.services.ads.Settings(AdFormat::Rewarded).showSeconds = kAdSeconds;
-        auto finger = std::make_unique<BotFinger>();
-        BotFinger& held = *finger;
-        rig.input->SetSource(std::move(finger));
-        bot = &rig.scene->AddSystem<AutoplayBot>(held, skill, levels, lines);
-    }
-    // Plays until the bot is done; false when the frame budget ran out first.
-    bool Play(int levels) {
-        return rig.TickUntil([&] { return bot->Done(); }, kFramesPerLevel * levels);
-    }
-    FullGameController& Flow() const { return *rig.TheGame().fullGameController; }
-
-    MainSceneRig rig;
-    std::ostringstream lines;
-    AutoplayBot* bot = nullptr;
-};
-
 class GoodBot : public ::testing::Test {
 protected:
     void SetUp() override { GameRandom().Seed(kSeed); }

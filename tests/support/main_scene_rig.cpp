@@ -24,7 +24,8 @@ constexpr float kSteerPixels = 80;
 constexpr int kSteerFrames = 10;
 }  // namespace
 
-MainSceneRig::MainSceneRig(PreferenceStore* store, Vec2 screen, RigSettings settings) {
+MainSceneRig::MainSceneRig(PreferenceStore* store, Vec2 screen, RigSettings settings,
+                           std::unique_ptr<AudioBackend> audio) {
     usingStore_.emplace(store != nullptr ? *store : ownStore);
     if (settings.developmentBuild) platform.app.developmentBuild = *settings.developmentBuild;
     SetPlatform(platform.Services());
@@ -33,7 +34,7 @@ MainSceneRig::MainSceneRig(PreferenceStore* store, Vec2 screen, RigSettings sett
     ApplySimulatedAdSettings(services.ads, KitSettings::Get());
     RegisterAllTypes();
     InstantiateMapsFromContent();
-    AddEngineSystems(*scene, kContentDir, web, services.Set());
+    AddEngineSystems(*scene, kContentDir, web, services.Set(), std::move(audio));
     input = scene->FindSystem<InputSystem>();
     if (screen.x > 0 && screen.y > 0) input->SetScreenSize(screen);
     pointer = static_cast<ScriptedPointerSource*>(input->Source());

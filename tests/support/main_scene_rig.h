@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "engine/audio/audio_backend.h"
 #include "engine/core/scene.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_pointer_source.h"
@@ -43,8 +44,10 @@ public:
 
     // Builds the main scene on `store` (a memory store of the rig's own when none),
     // on a screen of `screen` pixels (the input system's own size when zero),
-    // with the shipped settings under `settings`.
-    explicit MainSceneRig(PreferenceStore* store = nullptr, Vec2 screen = {}, RigSettings settings = {});
+    // with the shipped settings under `settings`, playing its sound through
+    // `audio` (silent when none).
+    explicit MainSceneRig(PreferenceStore* store = nullptr, Vec2 screen = {}, RigSettings settings = {},
+                          std::unique_ptr<AudioBackend> audio = nullptr);
     ~MainSceneRig();
     MainSceneRig(const MainSceneRig&) = delete;
     MainSceneRig& operator=(const MainSceneRig&) = delete;

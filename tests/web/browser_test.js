@@ -1,8 +1,11 @@
 // The browser test of the web build: serves build-web/ on a free local port,
 // loads the page in headless Chromium as a phone, waits for the home screen,
-// taps PLAY, drags to steer for a few seconds, checks screenshots where the
-// layout puts the buttons, badge and gem counter, then reloads and expects the
-// stored level and gems back. Screenshots go to build-web/browser-test/.
+// taps PLAY, steers at the first gems and runs for a few seconds, checks screenshots where the
+// layout puts the buttons, badge and gem counter, goes back home with the
+// browser's back, then reloads and expects the stored level and gems back.
+// Last it checks the page is an installable app, stops the server, takes the
+// network away, reloads and plays a level from the service worker's copy.
+// Screenshots go to build-web/browser-test/.
 //   node tests/web/browser_test.js [build-web]
 'use strict';
 const fs = require('fs');
@@ -78,18 +81,24 @@ async function waitForHome(page, when) {
   return home;
 }
 
-// One finger drags from `from` to `to` and back, in canvas fractions, for `seconds`.
+// The first map puts two gems in the right lane 8 units ahead of the start. The
+// turn follows the finger's travel alone (0.1 degree a pixel), so one short
+// drag of a third of the canvas heads the runner about 17 degrees right, and a
+// straight run from the start meets the gems whatever the page's frame rate.
+const TO_THE_GEMS = 0.32;
+
+// One finger drags right to head the runner at the first gems, lifts, and the run goes on for `seconds`.
 async function steer(page, cdp, seconds) {
   const box = await page.locator('#canvas').boundingBox();
   const point = (fx) => ({ x: box.x + fx * box.width, y: box.y + 0.6 * box.height, id: 1 });
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point(0.5)] });
-  const steps = seconds * 20;
+  const steps = 5;
   for (let i = 1; i <= steps; ++i) {
-    const fx = 0.5 + 0.3 * Math.sin((i / 20) * Math.PI);
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [point(fx)] });
-    await page.waitForTimeout(50);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [point(0.5 + TO_THE_GEMS * i / steps)] });
+    await page.waitForTimeout(20);
   }
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await page.waitForTimeout(seconds * 1000);
 }
 
 // Makes the page hidden or visible as the browser would (headless Chromium never hides a page by itself).
@@ -107,6 +116,38 @@ function audioStates(page) {
     : Object.values(AL.contexts).filter((c) => c && c.audioCtx).map((c) => c.audioCtx.state).join(',') || 'none'));
 }
 
+// Takes screenshots until `regions` show, for at most `seconds`; the last one.
+async function waitForRegions(page, regions, name, seconds) {
+  let picture;
+  for (let i = 0; i < seconds * 4; ++i) {
+    picture = await shoot(page, name);
+    if (Object.values(regions).every((r) => near(picture.atCanvas(r.x, r.y), hex(r.colour)))) break;
+    await page.waitForTimeout(250);
+  }
+  return picture;
+}
+
+// Taps PLAY on the home screen and steers for `seconds`.
+async function playFromHome(page, cdp, seconds) {
+  const box = await page.locator('#canvas').boundingBox();
+  await page.touchscreen.tap(box.x + 0.5 * box.width, box.y + (1 - 0.13) * box.height);
+  await steer(page, cdp, seconds);
+}
+
+// What the page's manifest says, and whether its icons load.
+function manifestOf(page) {
+  return page.evaluate(async () => {
+    const link = document.querySelector('link[rel="manifest"]');
+    if (!link) return null;
+    const manifest = await (await fetch(link.href)).json();
+    const icons = await Promise.all((manifest.icons || []).map(async (icon) => {
+      const response = await fetch(new URL(icon.src, link.href));
+      return { sizes: icon.sizes, ok: response.ok && (await response.blob()).type === 'image/png' };
+    }));
+    return { display: manifest.display, orientation: manifest.orientation, icons };
+  });
+}
+
 async function storedInt(page, key) {
   const text = await page.evaluate((k) => localStorage.getItem(k), key);
   return text && text.startsWith('i:') ? Number(text.slice(2)) : null;
@@ -119,6 +160,11 @@ async function main() {
   const browser = await launch();
   try {
     const context = await browser.newContext(PHONE);
+    // Counts the page's vibrations (headless Chromium has no vibrator to feel).
+    await context.addInitScript(() => {
+      window.evoBuzzes = 0;
+      navigator.vibrate = () => { window.evoBuzzes += 1; return true; };
+    });
     const page = await context.newPage();
     const errors = [], lines = [];
     page.on('console', (m) => {
@@ -155,6 +201,7 @@ async function main() {
     expectRegions(playing, PLAYING, 'playing');
     const playGone = !near(playing.atCanvas(HOME.play.x, HOME.play.y), hex(HOME.play.colour));
     check(playGone, 'playing: the home menu and its PLAY button are gone');
+    const buzzes = await page.evaluate(() => window.evoBuzzes);
 
     // Hidden, the game stands still; shown, it runs on.
     await setHidden(page, true);
@@ -167,15 +214,43 @@ async function main() {
     check(!still.equals(await page.screenshot()) && lines.includes('page shown: the game resumes'),
       'shown again: the game resumes');
 
+    // The browser's back is the phone's back button: in a run it is the run's BACK, which goes home.
+    await page.goBack();
+    const backHome = await waitForRegions(page, HOME, '2b-back-home', 15);
+    expectRegions(backHome, HOME, 'after the browser\'s back');
+
     const gems = await storedInt(page, 'evorun.PLAYERGEMS1');
     const level = (await storedInt(page, 'evorun.LEVEL1')) ?? 1;
     check(gems !== null && gems > 0, `playing: the gems picked up are stored (localStorage holds ${gems})`);
+    check(buzzes > 0, `playing: the phone buzzed on the gems picked up (${buzzes} vibrations)`);
 
     await page.reload();
     const again = await waitForHome(page, 'after reload');
     check(again.level === level && again.gems === gems,
       `after reload: the stored level ${level} and ${gems} gems are back (the game shows level ${again.level}, ${again.gems} gems)`);
     expectRegions(await shoot(page, '3-home-again'), HOME, 'after reload');
+
+    const manifest = await manifestOf(page);
+    check(manifest && manifest.display === 'fullscreen' && manifest.orientation === 'portrait' &&
+      ['192x192', '512x512'].every((s) => manifest.icons.some((i) => i.sizes === s && i.ok)),
+    `the page is an installable app: full screen, portrait, its icons load (${JSON.stringify(manifest)})`);
+    const controlled = await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller,
+      null, { timeout: 10000 }).then(() => true, () => false);
+    check(controlled, 'the service worker looks after the page');
+
+    // No server and no network: the game starts from the kept copy and plays.
+    server.closeAllConnections();
+    server.close();
+    await context.setOffline(true);
+    await page.reload();
+    const offline = await waitForHome(page, 'offline reload');
+    check(offline.level === again.level && offline.gems === again.gems,
+      `offline: the game starts with the stored level ${again.level} and ${again.gems} gems (shows level ${offline.level}, ${offline.gems} gems)`);
+    expectRegions(await shoot(page, '4-home-offline'), HOME, 'offline home');
+    await playFromHome(page, cdp, STEER_SECONDS);
+    const offlinePlay = await shoot(page, '5-playing-offline');
+    expectNotBlank(offlinePlay, 'offline playing');
+    expectRegions(offlinePlay, PLAYING, 'offline playing');
     check(errors.length === 0, `no errors on the page${errors.length ? ': ' + errors.join(' | ') : ''}`);
   } finally {
     await browser.close();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/backend/gles3/gles3_renderer.h"
+#include "engine/backend/web/web_back_key.h"
 #include "engine/backend/web/web_canvas.h"
 #include "engine/backend/web/web_pointers.h"
 #include "engine/backend/web/web_visibility.h"
@@ -27,6 +28,7 @@ struct WebLoop {
     WebPointerSource* pointers = nullptr;
     std::unique_ptr<WebPointers> pointerEvents;
     std::unique_ptr<WebVisibility> visibility;
+    std::unique_ptr<WebBackKey> backKey;
     double lastMs = 0;
     long frame = 0;
 };
@@ -78,6 +80,9 @@ bool StartWebMainLoop(Scene& scene, WebRunOptions options) {
     loop->input->SetSource(std::move(pointers));
     loop->pointerEvents = std::make_unique<WebPointers>(*loop->canvas, *loop->pointers);
     loop->visibility = std::make_unique<WebVisibility>(scene, *loop->pointers);
+    BackButton* back = scene.FindSystem<BackButton>();
+    if (!back) back = &scene.AddSystem<BackButton>();
+    loop->backKey = std::make_unique<WebBackKey>(*back);
     loop->lastMs = emscripten_get_now();
 
     TheLoop() = std::move(loop);

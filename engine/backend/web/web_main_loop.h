@@ -9,6 +9,8 @@
 //     if missing), see WebPointers;
 //   - the page being hidden pauses the scene and showing it resumes, see
 //     WebVisibility; the time away is no frame time;
+//   - the browser's back and Escape press the scene's BackButton (added if
+//     missing), see WebBackKey;
 //   - a full-screen simulated ad on screen is covered by its placeholder.
 //
 // The loop runs for the page's life, so the scene and what it refers to must too.

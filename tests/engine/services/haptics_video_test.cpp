@@ -39,6 +39,16 @@ TEST(SimulatedHaptics, RecordsEveryPresetInOrder) {
     EXPECT_TRUE(haptics.Played().empty());
 }
 
+TEST(SimulatedHaptics, ALongSessionKeepsOnlyTheLatestPresets) {
+    SimulatedHaptics haptics;
+    for (int i = 0; i < 1000; ++i) haptics.Play(i % 2 ? HapticPreset::HeavyImpact : HapticPreset::LightImpact);
+    haptics.Play(HapticPreset::Success);
+    EXPECT_EQ(haptics.Played().size(), SimulatedHaptics::kKept);
+    EXPECT_EQ(haptics.Played().back(), HapticPreset::Success);
+    EXPECT_EQ(haptics.Played().front(), HapticPreset::HeavyImpact);
+    EXPECT_EQ(haptics.PlayedCount(), 1001u);
+}
+
 struct VideoFixture : ::testing::Test {
     SimulatedVideoPlayer video;
     int finished = 0;
