@@ -106,7 +106,8 @@ constexpr std::array<Parameter, 12> kBodyParameters = {{{"Moving", kBool},
                                                         {"Die", kTrigger},
                                                         {"Punching", kTrigger},
                                                         {"Dash", kTrigger}}};
-constexpr std::array<Parameter, 2> kBossParameters = {{{"Attack", kTrigger}, {"TakeHit", kTrigger}}};
+constexpr std::array<Parameter, 3> kBossParameters = {
+    {{"Attack", kTrigger}, {"TakeHit", kTrigger}, {"KnockedOut", kBool}}};
 constexpr std::array<Parameter, 3> kHammerParameters = {{{"Moving", kBool}, {"StartCast", kTrigger},
                                                          {"EndCast", kTrigger}}};
 constexpr std::array<Parameter, 2> kPunchParameters = {{{"PunchCharge", kTrigger}, {"Punching", kTrigger}}};

@@ -64,7 +64,10 @@ void Enemy::Push() {
     if (SoundManager* sounds = KitSounds()) sounds->PlayEffect(sound_names::kPunch);
     if (VibrationManager* vibrations = KitVibrations()) vibrations->HeavyImpact(kBossBuzzDelta, "");
     InvokeCallback(kKnockBackFrames * dt, [this] {
-        Required(animator, "animator").SetTrigger("TakeHit");
+        Animator& controller = Required(animator, "animator");
+        controller.SetTrigger("TakeHit");
+        // Once the flinch is over the boss topples and stays down.
+        controller.SetBool("KnockedOut", true);
         if (SoundManager* sounds = KitSounds()) sounds->PlayEffect(sound_names::kKnockOut);
         const Transform& self = GetTransform();
         Required(rb_, "rb (the boss's own rigid body)")

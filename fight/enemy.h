@@ -43,7 +43,7 @@ public:
     Ref<Renderer> mesh;
     // The part that shakes.
     Ref<Transform> toShake;
-    // Plays "Attack" and "TakeHit".
+    // Plays "Attack", "TakeHit" and, after the hit of its defeat, "KnockedOut".
     Ref<Animator> animator;
     // Compared with the hero's level when the fight starts.
     int enemyLevel = 0;

@@ -49,6 +49,8 @@ void Hero::Evolve(int c) {
 void Hero::Reset() {
     const float x = evoSizes.x;
     GetTransform().SetLocalScale({x, x, x});
+    // The ghost starts the next run on this body: its feet keep pace at the first size's speed.
+    if (CharacterAnimator* body = animator.Get()) body->SetSpeed(evoAnimatorSpeeds.x);
     ShowModel(startModel, startPart);
     Owner().SetActive(false);
     if (PunchBehaviour* punch = punchBehaviour.Get()) punch->Reset();

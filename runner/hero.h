@@ -29,7 +29,7 @@ public:
     Ref<PunchBehaviour> punchBehaviour;
     // Runner speed per physics step for stages 2, 3, 4 (the ghost's x: stage 0).
     Vec3 evospeeds{0, 0, 0};
-    // Animation playback speed for stages 2, 3, 4.
+    // Animation playback speed for stages 2, 3, 4 (the ghost's x: stage 0).
     Vec3 evoAnimatorSpeeds{1, 1, 1};
     // Uniform local scale for stages 2, 3, 4 (x is also the reset size).
     Vec3 evoSizes{1, 1, 1};
@@ -50,7 +50,7 @@ public:
     virtual void SecondEvolve();
     // Stage 4: the same with the third values.
     virtual void ThirdEvolve();
-    // Run start: reset size, hidden, finishing move reset.
+    // Run start: reset size and animation speed, hidden, finishing move reset.
     virtual void Reset();
 
     // Editor values.

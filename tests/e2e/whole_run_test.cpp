@@ -17,6 +17,7 @@
 #include "core/full_game_controller.h"
 #include "core/game.h"
 #include "core/qz_behaviour.h"
+#include "engine/anim/animator.h"
 #include "core/map.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -58,6 +59,8 @@ constexpr int kMaxTaps = 200;
 constexpr int kToPortalFrames = 1800;
 constexpr int kToLoseFrames = 600;
 constexpr int kSteerFrames = 300;
+// The boss's hit and its fall, two seconds, with room to spare.
+constexpr int kToKnockOutFrames = 180;
 
 RigSettings WithoutCoolDown() {
     RigSettings settings;
@@ -146,6 +149,12 @@ protected:
         EXPECT_GT(boss.GetTransform().Position().z, bossBefore.z + 0.5f) << "the boss was not pushed; " << Where();
         EXPECT_EQ(Data().GetBossState(bossName), 1);
         EXPECT_EQ(Data().GetBossesKilled(), 1);
+        // The flinch of the hit, then the boss topples and stays down.
+        Animator& bossBody = *boss.animator;
+        EXPECT_TRUE(TickUntil([&] { return bossBody.IsInState("KnockedOut"); }, kToKnockOutFrames))
+            << "the pushed boss was never knocked out; it is in " << bossBody.CurrentStateName() << "; " << Where();
+        Tick(kToKnockOutFrames);
+        EXPECT_EQ(bossBody.CurrentStateName(), "KnockedOut") << "the knocked-out boss got up";
         // The platform rises and the runner sets off again.
         ASSERT_TRUE(TickUntil([&] { return Runner().isMoving && Runner().canRotate; }, kToPortalFrames))
             << "the runner never set off after the fight; " << Where();

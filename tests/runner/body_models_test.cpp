@@ -1,5 +1,6 @@
 // The runner's bodies as models: each body starts the run in its first model
-// and shows the form of each stage, and leans into a turn through its clips.
+// and shows the form of each stage, bigger at each, and leans into a turn
+// through its clips.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,16 @@ TEST(BodyModels, EveryBodyStartsInItsFirstModelWithAClipForEachState) {
             EXPECT_NE(body.GetModel()->FindClip(state.name), nullptr) << hero.Owner().Name() << " " << state.name;
             EXPECT_NE(hero.evoModel->FindClip(state.name), nullptr) << hero.Owner().Name() << " " << state.name;
         }
+    }
+}
+
+TEST(BodyModels, EachKindsFormsGrowStageByStage) {
+    SceneHarness h(EVO_SOURCE_DIR "/content");
+    const Character& runner = *h.Spawn("Runner/Runner").GetComponent<Character>();
+    for (const Ref<Hero>& ref : runner.allHeros) {
+        const Vec3& sizes = ref->evoSizes;
+        EXPECT_LT(sizes.x, sizes.y) << ref->Owner().Name() << "'s second form is no bigger than its first";
+        EXPECT_LT(sizes.y, sizes.z) << ref->Owner().Name() << "'s third form is no bigger than its second";
     }
 }
 
