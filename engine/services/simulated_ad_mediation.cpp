@@ -198,15 +198,19 @@ void SimulatedAdMediation::Advance(Unit& unit, float realDelta) {
     unit.clicked = false;
 }
 
-void SimulatedAdMediation::Queue(const Unit& unit, Kind kind, AdError error) {
-    queue_.push_back({unit.format, kind, unit.id, InfoFor(unit), std::move(error)});
+void SimulatedAdMediation::Queue(const Unit& unit, Kind kind, const AdError& error) {
+    Pending& event = queue_.PushSlot();
+    event.format = unit.format;
+    event.kind = kind;
+    event.adUnitId = unit.id;
+    FillInfo(unit, event.info);
+    event.error = error;
 }
 
-AdInfo SimulatedAdMediation::InfoFor(const Unit& unit) const {
-    AdInfo info = settings_[static_cast<int>(unit.format)].info;
+void SimulatedAdMediation::FillInfo(const Unit& unit, AdInfo& info) const {
+    info = settings_[static_cast<int>(unit.format)].info;
     info.adUnitId = unit.id;
     info.placement = unit.placement;
-    return info;
 }
 
 AdEvents& SimulatedAdMediation::EventsOf(AdFormat format) {
@@ -260,17 +264,21 @@ void SimulatedAdMediation::Tick(float realDelta) {
         if (startTimer_ <= 0) {
             starting_ = false;
             initialized_ = true;
-            queue_.push_back({AdFormat::Interstitial, Kind::Initialized, {}, {}, {}});
+            Pending& event = queue_.PushSlot();
+            event.format = AdFormat::Interstitial;
+            event.kind = Kind::Initialized;
+            event.adUnitId.clear();
+            event.info = {};
+            event.error = {};
         }
     }
     for (Unit& unit : units_) Advance(unit, realDelta);
 
     // Events queued by listeners wait for the next frame; each is taken off the
     // queue before it is raised, so a listener that throws loses only itself.
-    for (std::size_t due = queue_.size(); due > 0 && !queue_.empty(); --due) {
-        const Pending event = std::move(queue_.front());
-        queue_.pop_front();
-        Raise(event);
+    for (std::size_t due = queue_.Size(); due > 0 && !queue_.Empty(); --due) {
+        queue_.PopInto(raising_);
+        Raise(raising_);
     }
 }
 

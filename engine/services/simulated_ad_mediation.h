@@ -5,10 +5,10 @@
 // fail to display or be closed early, and grants its reward only when watched
 // to the end. Events are queued by the calls and raised from Tick.
 
-#include <deque>
 #include <string>
 #include <vector>
 
+#include "engine/core/reuse_queue.h"
 #include "engine/services/ad_mediation.h"
 
 namespace evo {
@@ -113,8 +113,9 @@ private:
     void Load(AdFormat format, const std::string& adUnitId);
     void Show(AdFormat format, const std::string& adUnitId);
     void Advance(Unit& unit, float realDelta);
-    void Queue(const Unit& unit, Kind kind, AdError error = {});
-    AdInfo InfoFor(const Unit& unit) const;
+    void Queue(const Unit& unit, Kind kind, const AdError& error = {});
+    // Writes what the events tell about the ad of `unit` into `info`.
+    void FillInfo(const Unit& unit, AdInfo& info) const;
     AdEvents& EventsOf(AdFormat format);
     void Raise(const Pending& event);
 
@@ -122,7 +123,9 @@ private:
     int displays_[3] = {};
     AdSdkConfiguration configuration_;
     std::vector<Unit> units_;
-    std::deque<Pending> queue_;
+    ReuseQueue<Pending> queue_;
+    // The event being raised, kept so its strings' storage goes back to the queue.
+    Pending raising_{};
     std::string sdkKey_;
     std::string userId_;
     float startSeconds_ = 0;
