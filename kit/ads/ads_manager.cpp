@@ -53,13 +53,13 @@ void AdsManager::SetVisible(const Ref<SceneObject>& object, bool visible) {
     if (object != nullptr) object->SetActive(visible);
 }
 
-std::string AdsManager::GetInterstitialKey() const { return Config().AndroidInterstitial; }
-std::string AdsManager::GetRewardedKey() const { return Config().AndroidRewarded; }
-std::string AdsManager::GetBannerKey() const { return Config().AndroidBanner; }
-std::string AdsManager::GetAmazonAppID() const { return Config().AmazonAndroidAppID; }
-std::string AdsManager::GetAmazonInterstitialKey() const { return Config().AmazonAndroidInterstitial; }
-std::string AdsManager::GetAmazonRewardedKey() const { return Config().AmazonAndroidRewarded; }
-std::string AdsManager::GetAmazonBannerKey() const { return Config().AmazonAndroidBanner; }
+const std::string& AdsManager::GetInterstitialKey() const { return Config().AndroidInterstitial; }
+const std::string& AdsManager::GetRewardedKey() const { return Config().AndroidRewarded; }
+const std::string& AdsManager::GetBannerKey() const { return Config().AndroidBanner; }
+const std::string& AdsManager::GetAmazonAppID() const { return Config().AmazonAndroidAppID; }
+const std::string& AdsManager::GetAmazonInterstitialKey() const { return Config().AmazonAndroidInterstitial; }
+const std::string& AdsManager::GetAmazonRewardedKey() const { return Config().AmazonAndroidRewarded; }
+const std::string& AdsManager::GetAmazonBannerKey() const { return Config().AmazonAndroidBanner; }
 float AdsManager::GetInterstitialDelay() const { return Config().InterstitialInterval; }
 
 void AdsManager::OnCreate() {

@@ -70,15 +70,16 @@ public:
     // Always empty on this platform.
     std::string GetAppTrackingStatus() const { return {}; }
 
-    // Ad-unit ids from the configuration; an empty one disables its format.
-    std::string GetInterstitialKey() const;
-    std::string GetRewardedKey() const;
-    std::string GetBannerKey() const;
+    // Ad-unit ids from the configuration, handed out rather than copied so that
+    // asking for an ad allocates nothing; an empty one disables its format.
+    const std::string& GetInterstitialKey() const;
+    const std::string& GetRewardedKey() const;
+    const std::string& GetBannerKey() const;
     // The secondary bidder's ids (unused hooks in this game).
-    std::string GetAmazonAppID() const;
-    std::string GetAmazonInterstitialKey() const;
-    std::string GetAmazonRewardedKey() const;
-    std::string GetAmazonBannerKey() const;
+    const std::string& GetAmazonAppID() const;
+    const std::string& GetAmazonInterstitialKey() const;
+    const std::string& GetAmazonRewardedKey() const;
+    const std::string& GetAmazonBannerKey() const;
     void InitAmazon() {}
     void RequestAmazonBanner() {}
 
