@@ -58,7 +58,8 @@ void AnalyticsManager::OnGameFinished(bool win, float score) {
 
 void AnalyticsManager::AddEvent(std::string_view key, int amount) {
     SessionData& session = GetSession();
-    auto it = session.events.find(std::string(key));
+    lookupKey_.assign(key);
+    auto it = session.events.find(lookupKey_);
     if (it != session.events.end()) {
         it->second += amount;
     } else if (spareEvents_.empty()) {
@@ -74,10 +75,13 @@ void AnalyticsManager::AddEvent(std::string_view key, int amount) {
 
 void AnalyticsManager::ReadySpareEvents() {
     spareEvents_.reserve(kSpareEvents);
+    lookupKey_.reserve(kEventKeyRoom);
     std::map<std::string, int> maker;
     while (spareEvents_.size() < kSpareEvents) {
         maker.emplace(std::string(), 0);
-        spareEvents_.push_back(maker.extract(maker.begin()));
+        auto entry = maker.extract(maker.begin());
+        entry.key().reserve(kEventKeyRoom);
+        spareEvents_.push_back(std::move(entry));
     }
 }
 

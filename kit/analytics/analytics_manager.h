@@ -87,6 +87,11 @@ private:
     // made as a session opens so that counting an event mid-level makes none.
     static constexpr std::size_t kSpareEvents = kLastCustomEvent + 1;
     std::vector<std::map<std::string, int>::node_type> spareEvents_;
+    // Room given to those entries' keys and to the lookup key, more than the
+    // kit's event names take ("interstitial_click").
+    static constexpr std::size_t kEventKeyRoom = 32;
+    // The key of the event being counted, looked up in kept storage.
+    std::string lookupKey_;
 
     bool _onStart = false;
     AppData _appData;
