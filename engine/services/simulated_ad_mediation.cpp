@@ -268,7 +268,9 @@ void SimulatedAdMediation::Tick(float realDelta) {
             event.format = AdFormat::Interstitial;
             event.kind = Kind::Initialized;
             event.adUnitId.clear();
-            event.info = {};
+            // Copied from a kept empty value rather than moved, so the slot keeps its room.
+            static const AdInfo kNoInfo;
+            event.info = kNoInfo;
             event.error = {};
         }
     }

@@ -99,8 +99,17 @@ private:
         bool impressionPaid = false;
     };
     struct Pending {
-        AdFormat format;
-        Kind kind;
+        // A queue slot starts with room for the ids and names, so that its
+        // first event allocates nothing either.
+        Pending() {
+            for (std::string* text : {&adUnitId, &info.adUnitId, &info.networkName, &info.networkPlacement,
+                                      &info.placement, &info.creativeId}) {
+                text->reserve(kTextRoom);
+            }
+        }
+        static constexpr std::size_t kTextRoom = 32;
+        AdFormat format = AdFormat::Interstitial;
+        Kind kind = Kind::Initialized;
         std::string adUnitId;
         AdInfo info;
         AdError error;
@@ -125,7 +134,7 @@ private:
     std::vector<Unit> units_;
     ReuseQueue<Pending> queue_;
     // The event being raised, kept so its strings' storage goes back to the queue.
-    Pending raising_{};
+    Pending raising_;
     std::string sdkKey_;
     std::string userId_;
     float startSeconds_ = 0;
