@@ -289,14 +289,26 @@ void AdsManager::OnFrame() {
 }
 
 AdData AdsManager::OnAdRevenuePaidEvent(const std::string& adUnitId, const AdInfo& adInfo) const {
+    AdData record;
+    FillAdRecord(adUnitId, adInfo, record);
+    return record;
+}
+
+void AdsManager::FillAdRecord(const std::string& adUnitId, const AdInfo& adInfo, AdData& record) const {
     (void)adUnitId;
-    return {static_cast<float>(adInfo.revenue), _sdkConfiguration.countryCode, adInfo.networkName, adInfo.adUnitId,
-            adInfo.networkPlacement, adInfo.placement, adInfo.creativeId};
+    record.revenue = static_cast<float>(adInfo.revenue);
+    record.country_code = _sdkConfiguration.countryCode;
+    record.network_name = adInfo.networkName;
+    record.ad_unit_id = adInfo.adUnitId;
+    record.network_placement = adInfo.networkPlacement;
+    record.placement = adInfo.placement;
+    record.creative_id = adInfo.creativeId;
 }
 
 void AdsManager::RecordRevenue(std::vector<AdData> SessionData::*list, const std::string& adUnitId,
                                const AdInfo& adInfo) {
-    (QZMANAGER->analyticsManager()->GetSession().*list).push_back(OnAdRevenuePaidEvent(adUnitId, adInfo));
+    AnalyticsManager& analytics = *QZMANAGER->analyticsManager();
+    FillAdRecord(adUnitId, adInfo, analytics.NewAdRecord(analytics.GetSession().*list));
 }
 
 void AdsManager::CountEvent(const char* name) { QZMANAGER->analyticsManager()->AddEvent(name, 1); }

@@ -96,6 +96,8 @@ public:
     void OnSdkInitializedEvent(const AdSdkConfiguration& configuration);
     // The revenue record of a paid impression.
     AdData OnAdRevenuePaidEvent(const std::string& adUnitId, const AdInfo& adInfo) const;
+    // Writes that record into `record`, whose texts keep their storage.
+    void FillAdRecord(const std::string& adUnitId, const AdInfo& adInfo, AdData& record) const;
 
     // Hides the overlay and backdrop, then starts the attribution hub and the
     // SDK when any ad-unit id is configured.

@@ -85,6 +85,28 @@ void AnalyticsManager::ReadySpareEvents() {
     }
 }
 
+void AnalyticsManager::ReadySpareAdRecords() {
+    spareAdRecords_.reserve(kSpareAdRecords);
+    while (spareAdRecords_.size() < kSpareAdRecords) {
+        AdData& record = spareAdRecords_.emplace_back();
+        for (std::string* text : {&record.country_code, &record.network_name, &record.ad_unit_id,
+                                  &record.network_placement, &record.placement, &record.creative_id}) {
+            text->reserve(kAdTextRoom);
+        }
+    }
+    SessionData& session = GetSession();
+    for (std::vector<AdData>* list : {&session.ads_interstitial, &session.ads_rewarded, &session.ads_banner}) {
+        list->reserve(list->size() + kSpareAdRecords);
+    }
+}
+
+AdData& AnalyticsManager::NewAdRecord(std::vector<AdData>& list) {
+    if (spareAdRecords_.empty()) return list.emplace_back();
+    list.push_back(std::move(spareAdRecords_.back()));
+    spareAdRecords_.pop_back();
+    return list.back();
+}
+
 void AnalyticsManager::AddCustomEvent(int key, int amount) {
     if (key < 0 || key > kLastCustomEvent) return;
     AddEvent("custom_event_" + std::to_string(key), amount);
@@ -130,6 +152,7 @@ std::string AnalyticsManager::GetSessionJson() { return ToJson(GetSession()).dum
 void AnalyticsManager::SessionStart() {
     GetSession();
     ReadySpareEvents();
+    ReadySpareAdRecords();
 }
 
 void AnalyticsManager::SessionEnd() {

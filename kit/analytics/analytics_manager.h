@@ -44,6 +44,9 @@ public:
 
     // The open session, opened now when none is.
     SessionData& GetSession();
+    // A new record at the end of `list` (one of the session's ad lists), taken
+    // from those readied at session start while any are left, for the caller to fill.
+    AdData& NewAdRecord(std::vector<AdData>& list);
     // Whether a session is open.
     bool HasSession() const { return sessionOpen_; }
     // Frames per second over every frame after the load, half to even; 0 before any.
@@ -92,6 +95,14 @@ private:
     static constexpr std::size_t kEventKeyRoom = 32;
     // The key of the event being counted, looked up in kept storage.
     std::string lookupKey_;
+    // Tops the spare ad records up to kSpareAdRecords and gives the session's ad
+    // lists room for as many.
+    void ReadySpareAdRecords();
+    // Ad impressions a session records without allocating, each record's texts
+    // with room for the SDK's ids and names.
+    static constexpr std::size_t kSpareAdRecords = 32;
+    static constexpr std::size_t kAdTextRoom = 32;
+    std::vector<AdData> spareAdRecords_;
 
     bool _onStart = false;
     AppData _appData;
