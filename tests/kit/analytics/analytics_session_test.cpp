@@ -98,6 +98,22 @@ TEST_F(Session, CustomEventsAcceptKeysZeroToFifteen) {
               (std::map<std::string, int>{{"custom_event_0", 1}, {"custom_event_15", 3}}));
 }
 
+TEST_F(Session, AdRecordsComeReadiedWithRoomUntilTheyRunOut) {
+    Launch();
+    Tick();  // the session starts on the first frame
+    std::vector<AdData>& list = analytics->GetSession().ads_rewarded;
+    const std::size_t room = list.capacity();
+    ASSERT_GT(room, list.size());
+    AdData& first = analytics->NewAdRecord(list);
+    EXPECT_EQ(list.capacity(), room);
+    EXPECT_GE(first.network_placement.capacity(), 32u);
+    // Past the readied records, a record is still added.
+    const std::size_t before = list.size();
+    for (int i = 0; i < 40; ++i) analytics->NewAdRecord(list).placement = "p" + std::to_string(i);
+    ASSERT_EQ(list.size(), before + 40);
+    EXPECT_EQ(list.back().placement, "p39");
+}
+
 TEST_F(Session, EveryNewKeyCountsOnceEntriesMadeAheadRunOut) {
     Launch();
     // More keys than the session readies entries for, one longer than a short string.
