@@ -1,6 +1,7 @@
 #include "kit/data/qz_data_manager.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "kit/attribution/mmp_manager.h"
 #include "kit/core/kit_clock.h"
@@ -17,6 +18,7 @@ constexpr int kOn = 1;
 
 void QZDataManager::OnCreate() {
     ADataManager::OnCreate();
+    mmpEventName_.reserve(kMmpEventRoom);
     if (!HasKey(TIMESTAMP)) SetInt(TIMESTAMP, GetTimestamp());
 }
 
@@ -66,7 +68,10 @@ int QZDataManager::GetTimestamp() { return static_cast<int>(KitNow()); }
 
 void QZDataManager::CheckMmpEvent(int value, std::span<const int> milestones, std::string_view endString) {
     if (std::find(milestones.begin(), milestones.end(), value) == milestones.end()) return;
-    QZMANAGER->mmpManager()->SendEvent(std::to_string(value) + std::string(endString));
+    char digits[16];
+    const char* digitsEnd = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    mmpEventName_.assign(digits, static_cast<std::size_t>(digitsEnd - digits)).append(endString);
+    QZMANAGER->mmpManager()->SendEvent(mmpEventName_);
 }
 
 }  // namespace evo

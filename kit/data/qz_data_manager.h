@@ -86,6 +86,10 @@ public:
 private:
     void Toggle(std::string_view key, int defaultValue);
     void Increment(std::string_view key, const std::vector<int>& milestones, std::string_view endString);
+
+    // The milestone event's name, written into kept room ("100_interstitials_watched" fits).
+    static constexpr std::size_t kMmpEventRoom = 48;
+    std::string mmpEventName_;
 };
 
 }  // namespace evo
