@@ -28,9 +28,12 @@ public:
     // Heavy above 0.66, medium above 0.33, light otherwise.
     void SmartImpact(float impact, float delta, std::string_view key);
 
+    // Makes the entries of the presets under the empty key.
+    void OnCreate() override;
+
 private:
-    // Plays `type` under `name` + "-" + `key` unless switched off or throttled.
-    void _VibrationCheck(HapticPreset type, std::string_view name, float delta, std::string_view key);
+    // Plays `type` under its name + "-" + `key` unless switched off or throttled.
+    void _VibrationCheck(HapticPreset type, float delta, std::string_view key);
     void _Vibration(HapticPreset type, const std::string& vibrationKey, float delta);
 
     // Vibration key → game time before which it stays silent.
