@@ -7,7 +7,6 @@
 #include "engine/content/json_reader.h"
 #include "engine/content/json_writer.h"
 #include "engine/content/object_loader.h"
-#include "engine/content/texture.h"
 
 namespace evo {
 
@@ -114,7 +113,7 @@ bool Resources::LoadEntry(Entry& entry, const std::string& path, const ContentFi
         return true;
     } else {
         asset = (*AssetTypes::Get().FindFileLoader(file.extension))(file.name, bytes);
-        if (const auto* texture = ObjectCast<Texture>(asset.get()); texture && decodeOnLoad_) texture->Pixels();
+        if (decodeOnLoad_) asset->ReadNow();
     }
     asset->SetPath(path);
     asset->SetName(std::string(ResourceStem(path)));
