@@ -42,6 +42,21 @@ bool IsCorruptFile(const std::string& path) {
     sqlite3_close_v2(db);
     return !ok || IsCorruption(rc);
 }
+// `path` as an SQLite file URI: the characters a URI gives a meaning escaped.
+std::string FileUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[static_cast<unsigned char>(c) >> 4];
+            uri += kHex[static_cast<unsigned char>(c) & 15];
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
 }  // namespace
 
 void SqliteStore::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -52,8 +67,14 @@ SqliteStore::SqliteStore(const std::string& directory) : path_((fs::path(directo
     if (!OpenFile()) {
         const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
         Close();
-        Log::Error("preference file '" + path_ + "' cannot be opened (" + why +
-                   "); settings and progress will not be saved this session");
+        if (fs::exists(path_, ignored) && ReadWithoutWriting()) {
+            readOnly_ = true;
+            Log::Error("preference file '" + path_ + "' cannot be written (" + why +
+                       "); playing from the stored progress, but it will not be saved this session");
+        } else {
+            Log::Error("preference file '" + path_ + "' cannot be opened (" + why +
+                       "); settings and progress will not be saved this session");
+        }
     }
 }
 
@@ -69,6 +90,9 @@ bool SqliteStore::OpenFile() {
     // Flush makes it survive a power cut.
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    const std::string logSize = "PRAGMA wal_autocheckpoint=" + std::to_string(kCheckpointPages) +
+                                "; PRAGMA journal_size_limit=" + std::to_string(kLogBytesKept);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, logSize.c_str(), nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
                           nullptr, nullptr, nullptr);
@@ -88,6 +112,23 @@ bool SqliteStore::OpenFile() {
         slot->reset(statement);
     }
     return rc == SQLITE_OK && LoadAll() == SQLITE_OK;
+}
+
+bool SqliteStore::ReadWithoutWriting() {
+    // A plain read-only connection still needs the log's index beside the file
+    // when the last session left a log; an immutable one reads the file alone,
+    // so it is the fallback only.
+    const std::string uri = FileUri(path_);
+    for (const std::string& name : {uri + "?mode=ro", uri + "?immutable=1"}) {
+        int rc = sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        sqlite3_stmt* select = nullptr;
+        if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &select, nullptr);
+        selectAll_.reset(select);
+        if (rc == SQLITE_OK) rc = LoadAll();
+        Close();
+        if (rc == SQLITE_OK) return true;
+    }
+    return false;
 }
 
 int SqliteStore::LoadAll() {
@@ -143,10 +184,12 @@ void SqliteStore::MoveAside() {
                    error.message() + ")");
         return;
     }
-    // A stale log left beside a fresh database would be replayed into it.
-    for (const char* side : kSideFiles) {
-        if (fs::exists(path_ + side, ignored)) fs::rename(path_ + side, aside + side, ignored);
-    }
+    // A stale log left beside a fresh database would be replayed into it: one
+    // with content goes with the copy; an empty one and the log's index (which
+    // SQLite rebuilds from the log) hold nothing and are removed.
+    const std::string log = path_ + "-wal";
+    if (fs::exists(log, ignored) && fs::file_size(log, ignored) > 0) fs::rename(log, aside + "-wal", ignored);
+    for (const char* side : kSideFiles) fs::remove(path_ + side, ignored);
     Log::Warning("preference file '" + path_ + "' is not a readable database; moved aside to '" + aside +
                  "', starting from defaults");
 }
