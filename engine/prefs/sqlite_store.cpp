@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -65,7 +66,8 @@ SqliteStore::SqliteStore(const std::string& directory) : path_((fs::path(directo
     std::error_code ignored;
     if (fs::exists(path_, ignored) && IsCorruptFile(path_)) MoveAside();
     if (!OpenFile()) {
-        const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        const bool protectedFile = db_ != nullptr && sqlite3_db_readonly(db_, "main") == 1;
+        const std::string why = protectedFile ? "the file is write-protected" : db_ ? sqlite3_errmsg(db_) : "out of memory";
         Close();
         if (fs::exists(path_, ignored) && ReadWithoutWriting()) {
             readOnly_ = true;
@@ -86,6 +88,8 @@ SqliteStore::~SqliteStore() {
 bool SqliteStore::OpenFile() {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+    // SQLite opens a write-protected file for reading only, and every commit would fail.
+    if (rc == SQLITE_OK && sqlite3_db_readonly(db_, "main") == 1) return false;
     // NORMAL in WAL mode: a commit survives a killed process; the checkpoint of
     // Flush makes it survive a power cut.
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
@@ -115,20 +119,36 @@ bool SqliteStore::OpenFile() {
 }
 
 bool SqliteStore::ReadWithoutWriting() {
-    // A plain read-only connection still needs the log's index beside the file
-    // when the last session left a log; an immutable one reads the file alone,
-    // so it is the fallback only.
     const std::string uri = FileUri(path_);
-    for (const std::string& name : {uri + "?mode=ro", uri + "?immutable=1"}) {
-        int rc = sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-        sqlite3_stmt* select = nullptr;
-        if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &select, nullptr);
-        selectAll_.reset(select);
-        if (rc == SQLITE_OK) rc = LoadAll();
-        Close();
-        if (rc == SQLITE_OK) return true;
-    }
-    return false;
+    if (LoadFrom(uri + "?mode=ro", SQLITE_OPEN_READONLY)) return true;
+    // A log left by a killed session can only be read with its index beside it,
+    // which a read-only folder cannot hold: read a copy of both instead.
+    if (LoadFromCopy()) return true;
+    // Without room for a copy, the file alone, as of its last checkpoint.
+    return LoadFrom(uri + "?immutable=1", SQLITE_OPEN_READONLY);
+}
+
+bool SqliteStore::LoadFrom(const std::string& uri, int flags) {
+    int rc = sqlite3_open_v2(uri.c_str(), &db_, flags | SQLITE_OPEN_URI, nullptr);
+    sqlite3_stmt* select = nullptr;
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &select, nullptr);
+    selectAll_.reset(select);
+    if (rc == SQLITE_OK) rc = LoadAll();
+    Close();
+    return rc == SQLITE_OK;
+}
+
+bool SqliteStore::LoadFromCopy() {
+    std::error_code error;
+    std::string folder = (fs::temp_directory_path(error) / "evorun-prefs-XXXXXX").string();
+    if (error || mkdtemp(folder.data()) == nullptr) return false;
+    const fs::path copy = fs::path(folder) / kFileName;
+    fs::copy_file(path_, copy, error);
+    std::error_code ignored;
+    if (!error && fs::exists(path_ + "-wal", ignored)) fs::copy_file(path_ + "-wal", copy.string() + "-wal", error);
+    const bool loaded = !error && LoadFrom(FileUri(copy.string()), SQLITE_OPEN_READWRITE);
+    fs::remove_all(folder, ignored);
+    return loaded;
 }
 
 int SqliteStore::LoadAll() {

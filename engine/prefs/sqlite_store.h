@@ -63,6 +63,10 @@ private:
     bool OpenFile();
     // Loads the values of a file that cannot be written, through a connection of its own.
     bool ReadWithoutWriting();
+    // Loads the values through a connection to `uri` opened with `flags`; false when they cannot be read.
+    bool LoadFrom(const std::string& uri, int flags);
+    // Loads the values of a copy of the file and its log in the temporary folder.
+    bool LoadFromCopy();
     int LoadAll();
     void MoveAside();
     void Close();
