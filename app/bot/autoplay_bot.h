@@ -54,6 +54,8 @@ public:
     void OnAfterUpdate(Scene& scene) override;
 
 private:
+    // One frame of play; OnAfterUpdate reports what it throws.
+    void Play(Scene& scene);
     void OnHome(Game& game);
     void OnPlaying(Scene& scene, Game& game);
     void OnResult(bool won);
