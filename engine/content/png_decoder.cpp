@@ -37,6 +37,13 @@ std::string ChunkProblem(std::string_view bytes) {
     return "no IEND chunk (truncated)";
 }
 
+// The decoder's reason, or `otherwise`: it gives none for some faults (a
+// deflate block of the reserved type).
+[[noreturn]] void FailUnreadable(const ContentPlace& place, const char* otherwise) {
+    const char* reason = stbi_failure_reason();
+    place.Fail(std::string("not a readable PNG (") + (reason != nullptr ? reason : otherwise) + ")");
+}
+
 }  // namespace
 
 std::unique_ptr<Texture> DecodePng(const std::string& file, std::string_view bytes) {
@@ -50,18 +57,14 @@ std::unique_ptr<Texture> DecodePng(const std::string& file, std::string_view byt
     int width = 0;
     int height = 0;
     int channels = 0;
-    if (!stbi_info_from_memory(data, length, &width, &height, &channels)) place.Fail("not a readable PNG (bad header)");
+    if (!stbi_info_from_memory(data, length, &width, &height, &channels)) FailUnreadable(place, "bad header");
     if (width <= 0 || height <= 0 || width > kMaxPngSide || height > kMaxPngSide) {
         place.Fail("PNG of " + std::to_string(width) + " x " + std::to_string(height) + " pixels; at most " +
                    std::to_string(kMaxPngSide) + " on a side");
     }
     if (channels < 1 || channels > 4) place.Fail("PNG with " + std::to_string(channels) + " channels");
     stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
-    if (pixels == nullptr) {
-        // The decoder gives no reason for some faults (a reserved deflate block type).
-        const char* reason = stbi_failure_reason();
-        place.Fail(std::string("not a readable PNG (") + (reason ? reason : "corrupt data") + ")");
-    }
+    if (pixels == nullptr) FailUnreadable(place, "corrupt data");
     const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     std::vector<std::uint8_t> rgba(pixels, pixels + size);
     stbi_image_free(pixels);
