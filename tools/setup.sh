@@ -11,7 +11,7 @@ packages=(
   libopenal-dev libglfw3-dev libegl-dev libgles-dev libstb-dev fonts-dejavu-core
   xvfb xauth
 )
-# Extra groups, asked for by name: ./tools/setup.sh web
+# Extra groups, asked for by name: ./tools/setup.sh web fuzz
 web=0
 for extra in "$@"; do
   case "$extra" in
@@ -20,6 +20,10 @@ for extra in "$@"; do
       packages+=(emscripten node-acorn nodejs chromium brotli)
       # A Node.js from elsewhere (NodeSource) ships its own npm and conflicts with Debian's.
       command -v npm >/dev/null || packages+=(npm)
+      ;;
+    fuzz)
+      # libFuzzer and the sanitizers' runtime come with clang's compiler-rt.
+      packages+=(clang libclang-rt-14-dev)
       ;;
     *) echo "setup: unknown group '$extra'" >&2; exit 2 ;;
   esac
