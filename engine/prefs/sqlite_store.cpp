@@ -43,6 +43,7 @@ bool IsCorruptFile(const std::string& path) {
     sqlite3_close_v2(db);
     return !ok || IsCorruption(rc);
 }
+
 // `path` as an SQLite file URI: the characters a URI gives a meaning escaped.
 std::string FileUri(const std::string& path) {
     std::string uri = "file:";

@@ -1,16 +1,19 @@
-// A data folder the game cannot write to (read-only, or a full disk) still
+// A data folder the game cannot write to (read-only, a full disk, or a file
+// another process holds locked) still
 // plays from the stored progress, and says once that it will not be saved.
 // Each case opens the store in a child process without write permission: as
 // root, the child drops to an unprivileged user, since root writes anywhere.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/platform/log.h"
@@ -31,7 +34,7 @@ constexpr int kCheckpointedLevel = 4;
 constexpr int kLevelInTheLog = 7;
 
 enum class Leftover { Checkpointed, LogAndIndex, LogWithoutIndex };
-enum class Denial { ReadOnlyFolder, WriteProtectedFile, FullDisk };
+enum class Denial { ReadOnlyFolder, WriteProtectedFile, FullDisk, LockedByAnotherProcess };
 
 struct UnwritableCase {
     const char* name;
@@ -48,6 +51,7 @@ const UnwritableCase kCases[] = {
     {"ReadOnlyFolderWithALogAlone", Leftover::LogWithoutIndex, Denial::ReadOnlyFolder, kLevelInTheLog},
     {"WriteProtectedFile", Leftover::Checkpointed, Denial::WriteProtectedFile, kCheckpointedLevel},
     {"FullDisk", Leftover::Checkpointed, Denial::FullDisk, kCheckpointedLevel},
+    {"LockedByAnotherProcess", Leftover::Checkpointed, Denial::LockedByAnotherProcess, kCheckpointedLevel},
 };
 
 // Leaves a store holding kCheckpointedLevel, and, unless checkpointed, a later
@@ -77,8 +81,24 @@ void DenyWriting(Denial denial) {
         const rlimit page{4096, 4096};
         setrlimit(RLIMIT_FSIZE, &page);
     }
+    if (denial == Denial::LockedByAnotherProcess) return;
     if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(100);
 }
+
+// Another process holding the database for itself (a second copy of the game).
+class ExclusiveLock {
+public:
+    explicit ExclusiveLock(const std::string& directory) {
+        sqlite3_open((directory + "/prefs.db").c_str(), &db_);
+        sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    }
+    ~ExclusiveLock() { sqlite3_close(db_); }
+    ExclusiveLock(const ExclusiveLock&) = delete;
+    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+
+private:
+    sqlite3* db_ = nullptr;
+};
 
 class UnwritableStore : public ::testing::TestWithParam<UnwritableCase> {};
 
@@ -93,10 +113,12 @@ TEST_P(UnwritableStore, PlaysFromTheStoredProgressAndSaysOnceItIsNotSaved) {
     for (const auto& file : fs::directory_iterator(data)) fs::permissions(file.path(), readable);
     fs::permissions(dir.Path(), enterable);
     fs::permissions(data, c.denial == Denial::ReadOnlyFolder ? enterable : enterable | fs::perms::all);
-    if (c.denial == Denial::FullDisk) {
+    if (c.denial == Denial::FullDisk || c.denial == Denial::LockedByAnotherProcess) {
         for (const auto& file : fs::directory_iterator(data)) fs::permissions(file.path(), fs::perms::all);
     }
 
+    std::optional<ExclusiveLock> lock;
+    if (c.denial == Denial::LockedByAnotherProcess) lock.emplace(data);
     EXPECT_EXIT(
         {
             DenyWriting(c.denial);
@@ -107,6 +129,7 @@ TEST_P(UnwritableStore, PlaysFromTheStoredProgressAndSaysOnceItIsNotSaved) {
         },
         ::testing::ExitedWithCode(c.expectedLevel), kNotSaved);
     // Nothing was written, and the stored progress is as it was.
+    lock.reset();
     fs::permissions(data, fs::perms::all);
     const SqliteStore reopened(data);
     EXPECT_EQ(reopened.GetInt("LEVEL1", 0), c.expectedLevel);
