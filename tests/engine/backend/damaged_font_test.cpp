@@ -100,8 +100,8 @@ const DamagedFont kDamaged[] = {
     {"TableDirectoryPastTheEnd",
      [](Bytes& f) {
          // The search for a missing table runs on through entries the file does not hold.
-         Put(f, 4, 2, 0xffff);
          RenameTable(f, "glyf");
+         Put(f, 4, 2, 0xffff);
      },
      "past the end of the file"},
     {"NoCharacterMap", [](Bytes& f) { RenameTable(f, "cmap"); }, "no 'cmap' table"},
