@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +34,12 @@ const fs::path& ContentWithInput() {
         }
         return made;
     }();
+    // Removed when the fuzzer ends (the links only, never what they point at).
+    static const int removal = std::atexit([] {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    });
+    (void)removal;
     return root;
 }
 
