@@ -56,7 +56,8 @@ private:
         T* object = Get();
         if (object == nullptr) {
             // The scene's report adds the script and object whose callback this was.
-            throw DeadReferenceError("use of a missing or destroyed " + std::string(T::kTypeName) + " reference");
+            throw DeadReferenceError("use of a missing or destroyed " + std::string(T::kTypeName) + " reference",
+                                     handle_, T::kTypeName);
         }
         return *object;
     }
