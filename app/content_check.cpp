@@ -258,7 +258,7 @@ private:
         } catch (const ContentError& e) {
             problems_.Add(e.what());
         } catch (const std::exception& e) {
-            // The JSON reader's own faults (a number too large to read) are still this file's.
+            // Anything else thrown while reading is still this file's problem.
             problems_.At(ContentPlace{name, 0, {}, {}, {}}, std::string("unreadable: ") + e.what());
         }
     }

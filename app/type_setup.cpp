@@ -11,7 +11,7 @@
 #include "engine/content/asset_types.h"
 #include "engine/content/instantiate.h"
 #include "engine/physics/physics_types.h"
-#include "engine/render/glb_reader.h"
+#include "engine/render/glb_model.h"
 #include "engine/render/material.h"
 #include "engine/render/primitive_meshes.h"
 #include "engine/render/render_types.h"
@@ -35,7 +35,7 @@ void RegisterAssetTypes() {
         return AudioClip::FromWav(file, data);
     });
     assets.RegisterFileLoader("glb", [](const std::string& file, std::string_view bytes) -> std::unique_ptr<Asset> {
-        return ReadGlb(file, bytes);
+        return GlbModel(file, bytes);
     });
     assets.RegisterBuiltIn("Primitives/", [](std::string_view path) -> Asset* { return FindPrimitiveMesh(path); });
 }

@@ -19,4 +19,11 @@ if(EVO_SANITIZE)
   target_compile_options(evo_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(evo_flags INTERFACE -fsanitize=address,undefined)
 endif()
+# Fuzzing: every library is compiled for libFuzzer's coverage and with the
+# sanitizers, so a fault anywhere below a fuzz target stops it.
+if(EVO_FUZZ)
+  target_compile_options(evo_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+  target_link_options(evo_flags INTERFACE -fsanitize=address,undefined)
+endif()
 target_include_directories(evo_flags INTERFACE ${PROJECT_SOURCE_DIR})

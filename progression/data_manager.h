@@ -36,6 +36,9 @@ public:
     // No prefix, version 1.
     DataManager() : ADataManager("", 1) {}
 
+    // Reads are clamped to what the game can count with (stored_range.h): an
+    // edited file cannot overflow a sum or make the steering unplayable.
+
     // The level being played, from 1.
     int GetLevel() const;
     // Stores the next level and returns it.

@@ -11,7 +11,7 @@ packages=(
   libopenal-dev libglfw3-dev libegl-dev libgles-dev libstb-dev libtinygltf-dev fonts-dejavu-core
   xvfb xauth
 )
-# Extra groups, asked for by name: ./tools/setup.sh web, ./tools/setup.sh models, ./tools/setup.sh bench
+# Extra groups, asked for by name: ./tools/setup.sh web, models, bench, fuzz
 web=0
 for extra in "$@"; do
   case "$extra" in
@@ -27,6 +27,10 @@ for extra in "$@"; do
       ;;
     # The reference process of bench/startup.sh: an empty Godot 3 project, headless and in a window.
     bench) packages+=(godot3-server godot3) ;;
+    fuzz)
+      # libFuzzer and the sanitizers' runtime come with clang's compiler-rt.
+      packages+=(clang libclang-rt-14-dev)
+      ;;
     *) echo "setup: unknown group '$extra'" >&2; exit 2 ;;
   esac
 done

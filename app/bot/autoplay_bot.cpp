@@ -65,7 +65,7 @@ bool OnScreen(const Button* button) {
 // side rails, walls or platforms that stand higher), joined across holes;
 // `colliders` are all of the map's.
 void GroundEdges(const Map& map, const std::vector<Collider*>& colliders, float& left, float& right) {
-    const float feet = Required(map.playerStartPos, "map.playerStartPos").Position().y;
+    const float feet = Required(map.playerStartPos, map, "playerStartPos").Position().y;
     left = std::numeric_limits<float>::max();
     right = -std::numeric_limits<float>::max();
     for (const Collider* floor : colliders) {
@@ -102,6 +102,17 @@ bool AutoplayBot::Press(const Button* button) {
 void AutoplayBot::OnAfterUpdate(Scene& scene) {
     // The frame that made the line has ended, and its writes are committed.
     report_.PrintHeld();
+    // A system's hook runs outside the guards of the scripts' callbacks: a map
+    // missing what the bot reads is reported like a script's error, and the bot
+    // tries again next frame until it gives up on the level as stuck.
+    try {
+        Play(scene);
+    } catch (const std::exception& e) {
+        scene.ReportError(nullptr, "the autoplay bot's frame", e.what());
+    }
+}
+
+void AutoplayBot::Play(Scene& scene) {
     if (done_) return;
     if (input_ == nullptr) input_ = scene.FindSystem<InputSystem>();
     Game* game = QZBehaviour::GAME.Get();
@@ -233,8 +244,9 @@ void AutoplayBot::StartAttempt(Game& game) {
 
 void AutoplayBot::OnPlaying(Scene& scene, Game& game) {
     Character& runner = *QZBehaviour::PLAYER->character;
-    Map& map = *game.map;
-    if (!attempt_.reachedArena && map.fightBox->isTriggered()) {
+    Map& map = Required(game.map, game, "map");
+    const FightBox& arena = Required(map.fightBox, map, "fightBox");
+    if (!attempt_.reachedArena && arena.isTriggered()) {
         attempt_.reachedArena = true;
         attempt_.arenaLevel = runner.characterLevel;
     }
@@ -274,7 +286,7 @@ void AutoplayBot::OnPlaying(Scene& scene, Game& game) {
             const float x = (s.xMin + s.xMax) * 0.5f;
             if (portal == nullptr || std::abs(x - at.x) < std::abs((portal->xMin + portal->xMax) * 0.5f - at.x)) portal = &s;
         }
-        targetX_ = portal != nullptr && map.fightBox->isTriggered() ? (portal->xMin + portal->xMax) * 0.5f
+        targetX_ = portal != nullptr && arena.isTriggered() ? (portal->xMin + portal->xMax) * 0.5f
                                                                       : planner_.Choose(sight, seen);
     }
     Steer(finger_, input_->ScreenSize(), at.x, HeadingOf(body.Forward()), targetX_,

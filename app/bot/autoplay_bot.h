@@ -64,6 +64,8 @@ public:
 private:
     // Handles the full-screen ad on screen; false when none is up.
     bool OnAd(Scene& scene);
+    // One frame of play; OnAfterUpdate reports what it throws.
+    void Play(Scene& scene);
     void OnHome(Game& game);
     void OnPlaying(Scene& scene, Game& game);
     void OnResult(bool won);

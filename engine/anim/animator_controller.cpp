@@ -190,7 +190,8 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
     Json root;
     try {
         root = Json::parse(text, nullptr, true, true);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Also a number past the double range, which is no parse_error.
         throw ContentError(std::string(path) + ": malformed JSON: " + e.what());
     }
     auto controller = std::make_unique<AnimatorController>();

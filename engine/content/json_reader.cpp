@@ -85,7 +85,7 @@ void JsonReader::Value(std::string_view name, int& v) {
     if (!j->is_number()) Fail(name, "expected an integer, got " + JsonKindName(*j));
     const double d = j->get<double>();
     if (d != std::floor(d) || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) {
-        Fail(name, "expected an integer, got " + j->dump());
+        Fail(name, "expected an integer, got " + JsonExcerpt(*j));
     }
     v = j->is_number_float() ? static_cast<int>(d) : j->get<int>();
 }
@@ -106,9 +106,9 @@ void JsonReader::Value(std::string_view name, std::string& v) {
 
 void JsonReader::Floats(std::string_view name, const Json& value, float* out, std::size_t count) {
     const std::string expected = "expected an array of " + std::to_string(count) + " numbers";
-    if (!value.is_array() || value.size() != count) Fail(name, expected + ", got " + value.dump());
+    if (!value.is_array() || value.size() != count) Fail(name, expected + ", got " + JsonExcerpt(value));
     for (std::size_t i = 0; i < count; ++i) {
-        if (!value[i].is_number()) Fail(name, expected + ", got " + value.dump());
+        if (!value[i].is_number()) Fail(name, expected + ", got " + JsonExcerpt(value));
         out[i] = value[i].get<float>();
     }
 }
@@ -135,7 +135,7 @@ void JsonReader::Value(std::string_view name, Quat& v) {
         return;
     }
     if (!j->is_array() || j->size() != 4) {
-        Fail(name, "expected [x, y, z] Euler degrees or an [x, y, z, w] quaternion, got " + j->dump());
+        Fail(name, "expected [x, y, z] Euler degrees or an [x, y, z, w] quaternion, got " + JsonExcerpt(*j));
     }
     Floats(name, *j, q, 4);
     const Quat raw(q[3], q[0], q[1], q[2]);
@@ -147,11 +147,11 @@ void JsonReader::Value(std::string_view name, Color& v) {
     const Json* j = Take(name);
     if (j == nullptr) return;
     if (j->is_string()) {
-        if (!ParseHexColor(j->get<std::string>(), v)) Fail(name, "expected \"#RRGGBB\" or \"#RRGGBBAA\", got " + j->dump());
+        if (!ParseHexColor(j->get<std::string>(), v)) Fail(name, "expected \"#RRGGBB\" or \"#RRGGBBAA\", got " + JsonExcerpt(*j));
         return;
     }
     if (!j->is_array() || (j->size() != 3 && j->size() != 4)) {
-        Fail(name, "expected a colour [r, g, b], [r, g, b, a] or \"#RRGGBB\", got " + j->dump());
+        Fail(name, "expected a colour [r, g, b], [r, g, b, a] or \"#RRGGBB\", got " + JsonExcerpt(*j));
     }
     float c[4] = {1, 1, 1, 1};
     Floats(name, *j, c, j->size());
@@ -172,7 +172,7 @@ void JsonReader::Enum(std::string_view name, int& v, std::span<const std::string
     }
     std::string choices;
     for (std::string_view n : names) choices += (choices.empty() ? "" : ", ") + std::string(n);
-    Fail(name, "expected one of " + choices + ", got " + j->dump());
+    Fail(name, "expected one of " + choices + ", got " + JsonExcerpt(*j));
 }
 
 void JsonReader::Reference(std::string_view name, ObjectHandle& handle, const RefTarget& target) {
@@ -185,7 +185,7 @@ void JsonReader::Reference(std::string_view name, ObjectHandle& handle, const Re
     if (resolver_ == nullptr) Fail(name, "references cannot be read here");
     std::string problem;
     Object* object = resolver_->Resolve(*j, target, problem);
-    if (object == nullptr) Fail(name, "reference " + j->dump() + " to nothing: " + problem);
+    if (object == nullptr) Fail(name, "reference " + JsonExcerpt(*j) + " to nothing: " + problem);
     handle = object->Handle();
 }
 

@@ -7,7 +7,7 @@
 #include "engine/content/json_reader.h"
 #include "engine/content/json_writer.h"
 #include "engine/content/object_loader.h"
-#include "engine/content/texture.h"
+#include "engine/core/reference_visitor.h"
 
 namespace evo {
 
@@ -18,26 +18,12 @@ constexpr std::string_view kAssetReserved[] = {"type"};
 bool IsText(const std::string& extension) { return extension == "json" || extension == "txt"; }
 
 // Collects every handle that reflected fields refer to.
-class ReferenceMarker final : public Reflector {
+class ReferenceMarker final : public ReferenceVisitor {
 public:
     explicit ReferenceMarker(std::vector<ObjectHandle>& out) : out_(out) {}
-    void Value(std::string_view, bool&) override {}
-    void Value(std::string_view, int&) override {}
-    void Value(std::string_view, float&) override {}
-    void Value(std::string_view, std::string&) override {}
-    void Value(std::string_view, Vec2&) override {}
-    void Value(std::string_view, Vec3&) override {}
-    void Value(std::string_view, Vec4&) override {}
-    void Value(std::string_view, Quat&) override {}
-    void Value(std::string_view, Color&) override {}
-    void Enum(std::string_view, int&, std::span<const std::string_view>) override {}
     void Reference(std::string_view, ObjectHandle& h, const RefTarget&) override {
         if (!h.IsNone()) out_.push_back(h);
     }
-    void List(std::string_view, ListAccess& list) override {
-        for (std::size_t i = 0; i < list.Size(); ++i) list.Element(*this, i);
-    }
-    void Struct(std::string_view, StructAccess& s) override { s.Walk(*this); }
 
 private:
     std::vector<ObjectHandle>& out_;
@@ -114,7 +100,7 @@ bool Resources::LoadEntry(Entry& entry, const std::string& path, const ContentFi
         return true;
     } else {
         asset = (*AssetTypes::Get().FindFileLoader(file.extension))(file.name, bytes);
-        if (const auto* texture = ObjectCast<Texture>(asset.get()); texture && decodeOnLoad_) texture->Pixels();
+        if (decodeOnLoad_) asset->ReadNow();
     }
     asset->SetPath(path);
     asset->SetName(std::string(ResourceStem(path)));

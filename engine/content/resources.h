@@ -79,8 +79,9 @@ public:
     // The resource path `object` was loaded from (an asset, a template root or a
     // component on one); empty otherwise.
     std::string PathOf(const Object& object) const;
-    // Whether pictures are decoded as they load (off: on first use). The content
-    // checker turns it on, so a picture that does not decode is reported.
+    // Whether files are read whole as they load (pictures decoded, models read;
+    // off: on first use). The content checker turns it on, so a file that does
+    // not read is reported.
     void SetDecodeOnLoad(bool decode) { decodeOnLoad_ = decode; }
     // The hidden parent of every loaded template.
     SceneObject& TemplatesRoot() const { return *templates_; }

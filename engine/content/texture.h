@@ -32,6 +32,7 @@ public:
     }
     // Whether the pixels are there yet.
     bool IsDecoded() const { return !decode_; }
+    void ReadNow() const override { Pixels(); }
     // The pixel at column `x`, row `y` from the top; throws IndexError outside the picture.
     Color PixelAt(int x, int y) const;
 

@@ -22,6 +22,9 @@ public:
     // Runs once a loader has filled the editor values (an asset that derives
     // values from the build's settings applies them here, whoever loads it).
     virtual void OnLoaded() {}
+    // Makes now what the asset would otherwise make from its file on first use
+    // (a picture's pixels, a model's meshes), throwing as that use would.
+    virtual void ReadNow() const {}
 
 private:
     std::string path_;

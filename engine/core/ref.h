@@ -4,6 +4,8 @@
 // Keep Refs, never raw pointers, across frames.
 
 
+#include <string>
+
 #include "engine/core/errors.h"
 #include "engine/core/object.h"
 
@@ -53,7 +55,9 @@ private:
     T& Checked() const {
         T* object = Get();
         if (object == nullptr) {
-            throw DeadReferenceError("use of a missing or destroyed reference");
+            // The scene's report adds the script and object whose callback this was.
+            throw DeadReferenceError("use of a missing or destroyed " + std::string(T::kTypeName) + " reference",
+                                     handle_, T::kTypeName);
         }
         return *object;
     }

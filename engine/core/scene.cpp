@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/reference_fields.h"
 #include "engine/platform/log.h"
 
 namespace evo {
@@ -418,6 +419,17 @@ void Scene::Free(SceneObject& object) {
         owned->children_.clear();
     }
     freedSubtree_ = std::move(subtree);
+}
+
+std::string Scene::WithField(const Object& component, const DeadReferenceError& error) {
+    std::string text = error.what();
+    auto* script = dynamic_cast<Component*>(const_cast<Object*>(&component));
+    if (script == nullptr || error.TypeName().empty()) return text;
+    const std::vector<std::string> fields = FieldsHolding(*script, error.Handle(), error.TypeName());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        text += (i == 0 ? " (field '" : " or '") + fields[i] + "'";
+    }
+    return fields.empty() ? text : text + ")";
 }
 
 void Scene::ReportError(const Object* where, const char* hook, std::string_view what) {

@@ -27,6 +27,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/errors.h"
 #include "engine/core/scene_object.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/timer_queue.h"
@@ -140,11 +141,16 @@ public:
         try {
             call();
             return true;
+        } catch (const DeadReferenceError& e) {
+            ReportError(&component, hook, WithField(component, e));
+            return false;
         } catch (const std::exception& e) {
             ReportError(&component, hook, e.what());
             return false;
         }
     }
+    // The error's text, and the field of `component` that held the dead reference when one did.
+    static std::string WithField(const Object& component, const DeadReferenceError& error);
     // Logs one uncaught error (once per distinct message) and counts it.
     void ReportError(const Object* where, const char* hook, std::string_view what);
     // Uncaught errors so far (the autoplay bot fails the run on any).

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -42,6 +43,22 @@ bool IsCorruptFile(const std::string& path) {
     sqlite3_close_v2(db);
     return !ok || IsCorruption(rc);
 }
+
+// `path` as an SQLite file URI: the characters a URI gives a meaning escaped.
+std::string FileUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[static_cast<unsigned char>(c) >> 4];
+            uri += kHex[static_cast<unsigned char>(c) & 15];
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
 }  // namespace
 
 void SqliteStore::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -50,10 +67,17 @@ SqliteStore::SqliteStore(const std::string& directory) : path_((fs::path(directo
     std::error_code ignored;
     if (fs::exists(path_, ignored) && IsCorruptFile(path_)) MoveAside();
     if (!OpenFile()) {
-        const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        const bool protectedFile = db_ != nullptr && sqlite3_db_readonly(db_, "main") == 1;
+        const std::string why = protectedFile ? "the file is write-protected" : db_ ? sqlite3_errmsg(db_) : "out of memory";
         Close();
-        Log::Error("preference file '" + path_ + "' cannot be opened (" + why +
-                   "); settings and progress will not be saved this session");
+        if (fs::exists(path_, ignored) && ReadWithoutWriting()) {
+            readOnly_ = true;
+            Log::Error("preference file '" + path_ + "' cannot be written (" + why +
+                       "); playing from the stored progress, but it will not be saved this session");
+        } else {
+            Log::Error("preference file '" + path_ + "' cannot be opened (" + why +
+                       "); settings and progress will not be saved this session");
+        }
     }
 }
 
@@ -65,10 +89,15 @@ SqliteStore::~SqliteStore() {
 bool SqliteStore::OpenFile() {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+    // SQLite opens a write-protected file for reading only, and every commit would fail.
+    if (rc == SQLITE_OK && sqlite3_db_readonly(db_, "main") == 1) return false;
     // NORMAL in WAL mode: a commit survives a killed process; the checkpoint of
     // Flush makes it survive a power cut.
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    const std::string logSize = "PRAGMA wal_autocheckpoint=" + std::to_string(kCheckpointPages) +
+                                "; PRAGMA journal_size_limit=" + std::to_string(kLogBytesKept);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, logSize.c_str(), nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
                           nullptr, nullptr, nullptr);
@@ -88,6 +117,39 @@ bool SqliteStore::OpenFile() {
         slot->reset(statement);
     }
     return rc == SQLITE_OK && LoadAll() == SQLITE_OK;
+}
+
+bool SqliteStore::ReadWithoutWriting() {
+    const std::string uri = FileUri(path_);
+    if (LoadFrom(uri + "?mode=ro", SQLITE_OPEN_READONLY)) return true;
+    // A log left by a killed session can only be read with its index beside it,
+    // which a read-only folder cannot hold: read a copy of both instead.
+    if (LoadFromCopy()) return true;
+    // Without room for a copy, the file alone, as of its last checkpoint.
+    return LoadFrom(uri + "?immutable=1", SQLITE_OPEN_READONLY);
+}
+
+bool SqliteStore::LoadFrom(const std::string& uri, int flags) {
+    int rc = sqlite3_open_v2(uri.c_str(), &db_, flags | SQLITE_OPEN_URI, nullptr);
+    sqlite3_stmt* select = nullptr;
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &select, nullptr);
+    selectAll_.reset(select);
+    if (rc == SQLITE_OK) rc = LoadAll();
+    Close();
+    return rc == SQLITE_OK;
+}
+
+bool SqliteStore::LoadFromCopy() {
+    std::error_code error;
+    std::string folder = (fs::temp_directory_path(error) / "evorun-prefs-XXXXXX").string();
+    if (error || mkdtemp(folder.data()) == nullptr) return false;
+    const fs::path copy = fs::path(folder) / kFileName;
+    fs::copy_file(path_, copy, error);
+    std::error_code ignored;
+    if (!error && fs::exists(path_ + "-wal", ignored)) fs::copy_file(path_ + "-wal", copy.string() + "-wal", error);
+    const bool loaded = !error && LoadFrom(FileUri(copy.string()), SQLITE_OPEN_READWRITE);
+    fs::remove_all(folder, ignored);
+    return loaded;
 }
 
 int SqliteStore::LoadAll() {
@@ -143,10 +205,12 @@ void SqliteStore::MoveAside() {
                    error.message() + ")");
         return;
     }
-    // A stale log left beside a fresh database would be replayed into it.
-    for (const char* side : kSideFiles) {
-        if (fs::exists(path_ + side, ignored)) fs::rename(path_ + side, aside + side, ignored);
-    }
+    // A stale log left beside a fresh database would be replayed into it: one
+    // with content goes with the copy; an empty one and the log's index (which
+    // SQLite rebuilds from the log) hold nothing and are removed.
+    const std::string log = path_ + "-wal";
+    if (fs::exists(log, ignored) && fs::file_size(log, ignored) > 0) fs::rename(log, aside + "-wal", ignored);
+    for (const char* side : kSideFiles) fs::remove(path_ + side, ignored);
     Log::Warning("preference file '" + path_ + "' is not a readable database; moved aside to '" + aside +
                  "', starting from defaults");
 }

@@ -343,6 +343,7 @@ private:
         if (positionAccessor < 0) parts_.Fail("a mesh part has no POSITION");
         const std::vector<float> positions = parts_.Floats(positionAccessor, 3, "POSITION");
         const std::size_t count = positions.size() / 3;
+        Spend(vertexTotal_, count, kMaxVertices, "vertices");
         const int normalAccessor = attribute("NORMAL");
         std::vector<float> normals = normalAccessor >= 0 ? parts_.Floats(normalAccessor, 3, "NORMAL")
                                                           : std::vector<float>(count * 3, 0.0f);
@@ -414,6 +415,7 @@ private:
             local.resize(count);
             for (std::size_t i = 0; i < count; ++i) local[i] = static_cast<std::uint32_t>(i);
         }
+        Spend(indexTotal_, local.size(), kMaxIndices, "indices");
         if (local.size() % 3 != 0) parts_.Fail("a mesh part's indices are not whole triangles");
         for (std::size_t t = 0; t < local.size(); t += 3) {
             for (std::size_t k : {0u, 2u, 1u}) {  // the mirror turns the winding round
@@ -422,6 +424,15 @@ private:
             }
         }
         if (normalAccessor < 0) FaceNormals(first);
+    }
+
+    // Adds `count` to one of the model's totals, refusing a file that has more than `most` in all: each
+    // accessor lies inside the file, but parts may read the same one over and over.
+    void Spend(std::size_t& total, std::size_t count, std::size_t most, const char* what) {
+        if (count > most - total) {
+            parts_.Fail("declares more than " + std::to_string(most) + " " + what + " in all");
+        }
+        total += count;
     }
 
     // Without normals in the file: each vertex takes the normal of the last triangle that uses it.
@@ -478,6 +489,7 @@ private:
                 channel.step = s.interpolation == "STEP";
                 const bool cubic = s.interpolation == "CUBICSPLINE";
                 channel.times = parts_.Floats(s.input, 1, "animation times");
+                Spend(keyTotal_, channel.times.size(), kMaxKeys, "animation keys");
                 std::vector<float> values = parts_.Floats(s.output, width, "animation values");
                 const std::size_t keys = channel.times.size();
                 if (values.size() != keys * width * (cubic ? 3 : 1)) {
@@ -509,6 +521,9 @@ private:
     static constexpr std::string_view kTint = "Tint", kGlow = "Glow";
     // Far more than a character or a prop needs; it bounds the walks down the node tree.
     static constexpr std::size_t kMaxNodes = 4096;
+    // Far more than the game's models have (a hero has a few thousand vertices); they bound what a file makes.
+    static constexpr std::size_t kMaxVertices = std::size_t{1} << 18, kMaxIndices = std::size_t{1} << 20,
+                                 kMaxKeys = std::size_t{1} << 18;
 
     GlbParts parts_;
     const tinygltf::Model& gltf_;
@@ -519,6 +534,7 @@ private:
     std::vector<int> jointOf_;
     // Per joint of the file's skin: its index in the skeleton.
     std::vector<int> skinToJoint_;
+    std::size_t vertexTotal_ = 0, indexTotal_ = 0, keyTotal_ = 0;
     std::vector<Vec3> vertices_;
     std::vector<Vec3> normals_;
     std::vector<Color> colors_;

@@ -18,7 +18,9 @@
 //
 // Anything else that a drawn model needs and the file lacks or gets wrong (a
 // truncated file, an accessor or buffer past its data, a missing buffer, a
-// joint index past the skin) throws ContentError naming `file`.
+// joint index past the skin, more vertices, indices or animation keys in all
+// than a model may have) throws ContentError naming `file`. Content loads
+// models through glb_model.h, which reads a file only when it is first used.
 
 #include <memory>
 #include <string>

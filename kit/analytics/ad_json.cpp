@@ -1,6 +1,6 @@
 #include "kit/analytics/ad_json.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/content/json_text.h"
 
 namespace evo {
 
@@ -8,7 +8,7 @@ namespace {
 
 // Reads member `name` into `out` when present; false when it has the wrong type.
 template <class T>
-bool ReadMember(const nlohmann::json& record, const char* name, T& out) {
+bool ReadMember(const Json& record, const char* name, T& out) {
     const auto it = record.find(name);
     if (it == record.end() || it->is_null()) return true;
     if constexpr (std::is_same_v<T, int>) {
@@ -23,10 +23,10 @@ bool ReadMember(const nlohmann::json& record, const char* name, T& out) {
 }  // namespace
 
 std::optional<AdJson> ParseAdAnswer(std::string_view json) {
-    const nlohmann::json answer = nlohmann::json::parse(json, nullptr, false);
-    if (answer.is_discarded() || !answer.is_object()) return std::nullopt;
-    const auto data = answer.find("data");
-    if (data == answer.end() || !data->is_object()) return std::nullopt;
+    const std::optional<Json> answer = ParseJsonAnswer(json);
+    if (!answer || !answer->is_object()) return std::nullopt;
+    const auto data = answer->find("data");
+    if (data == answer->end() || !data->is_object()) return std::nullopt;
     AdJson ad;
     const bool ok = ReadMember(*data, "game_key", ad.game_key) && ReadMember(*data, "game_id", ad.game_id) &&
                     ReadMember(*data, "video_id", ad.video_id) && ReadMember(*data, "device_id", ad.device_id) &&

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/content/json_text.h"
 #include "engine/core/errors.h"
 
 namespace evo {
@@ -12,12 +13,8 @@ nlohmann::json ReadJsonObjectFile(const std::string& path, const std::string& ex
     if (!in) throw ContentError(path + ": cannot be read");
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text.str(), nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(path + ": not valid JSON (" + e.what() + ")");
-    }
+    // Parsed in member order, then kept as the kit's plain document.
+    const nlohmann::json document = ParseJsonText(text.str(), path);
     if (!document.is_object()) throw ContentError(path + ": expected an object of " + expected);
     return document;
 }

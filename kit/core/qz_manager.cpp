@@ -4,6 +4,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/prefs/stored_range.h"
 #include "kit/ads/ads_manager.h"
 #include "kit/analytics/ab_testing_manager.h"
 #include "kit/analytics/analytics_manager.h"
@@ -55,7 +56,7 @@ void QZManager::OnCreate() {
     FindManagers();
 
     PreferenceStore& store = Preferences();
-    store.SetInt(PLAYER_LAUNCH_COUNT, store.GetInt(PLAYER_LAUNCH_COUNT, 0) + 1);
+    store.SetInt(PLAYER_LAUNCH_COUNT, GetPlayerLaunchCount() + 1);
     CheckMmpLaunchCountEvent();
     CheckMmpRetentionEvent();
 
@@ -86,7 +87,7 @@ void QZManager::FindManagers() {
     vibrationManager_ = root.GetComponentInChildren<VibrationManager>();
 }
 
-int QZManager::GetPlayerLaunchCount() const { return Preferences().GetInt(PLAYER_LAUNCH_COUNT, 0); }
+int QZManager::GetPlayerLaunchCount() const { return StoredCount(Preferences().GetInt(PLAYER_LAUNCH_COUNT, 0)); }
 
 bool QZManager::IsFirstTimeAppLaunched() const { return GetPlayerLaunchCount() == 1; }
 
@@ -139,7 +140,7 @@ void QZManager::OnGameStarted(int level) {
     hasGameStarted_ = true;
     analyticsManager_->OnGameStarted(level);
     PreferenceStore& store = Preferences();
-    store.SetInt(PLAYER_GAME_COUNT, store.GetInt(PLAYER_GAME_COUNT, 0) + 1);
+    store.SetInt(PLAYER_GAME_COUNT, StoredCount(store.GetInt(PLAYER_GAME_COUNT, 0)) + 1);
 }
 
 void QZManager::OnGameFinished(bool levelComplete, float score) {

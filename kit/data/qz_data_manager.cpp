@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/prefs/stored_range.h"
 #include "kit/attribution/mmp_manager.h"
 #include "kit/core/kit_clock.h"
 #include "kit/core/qz_manager.h"
@@ -46,9 +47,9 @@ bool QZDataManager::HasLanguage() const { return HasKey(LANGUAGE); }
 std::string QZDataManager::GetAdvertisingId() const { return GetString(ADVERTISING_ID, ""); }
 void QZDataManager::SetAdvertisingId(std::string_view value) { SetString(ADVERTISING_ID, value); }
 
-int QZDataManager::GetInterstitialsNb() const { return GetInt(INTERSTITIALS_NB, 0); }
-int QZDataManager::GetRewardedsNb() const { return GetInt(REWARDEDS_NB, 0); }
-int QZDataManager::GetLevelPlayed() const { return GetInt(LEVEL_PLAYED, 0); }
+int QZDataManager::GetInterstitialsNb() const { return StoredCount(GetInt(INTERSTITIALS_NB, 0)); }
+int QZDataManager::GetRewardedsNb() const { return StoredCount(GetInt(REWARDEDS_NB, 0)); }
+int QZDataManager::GetLevelPlayed() const { return StoredCount(GetInt(LEVEL_PLAYED, 0)); }
 
 void QZDataManager::IncrementInterstitialsNb() {
     Increment(INTERSTITIALS_NB, interstitialsWatchedMilestones, "_interstitials_watched");
@@ -59,7 +60,7 @@ void QZDataManager::IncrementRewardedsNb() {
 void QZDataManager::IncrementLevelPlayed() { Increment(LEVEL_PLAYED, levelPlayedMilestones, "_level_played"); }
 
 void QZDataManager::Increment(std::string_view key, const std::vector<int>& milestones, std::string_view endString) {
-    const int value = GetInt(key, 0) + 1;
+    const int value = StoredCount(GetInt(key, 0)) + 1;
     SetInt(key, value);
     CheckMmpEvent(value, milestones, endString);
 }

@@ -178,7 +178,8 @@ TEST(ContentCheck, ANumberTooLargeToReadIsNamedInItsFile) {
                           R"({"type": "FloatingText"}], "transform": {"scale": [1e999, 1, 1]}, "x": [0)");
     std::ostringstream out;
     EXPECT_GT(CheckContent(tree.Root(), out), 0);
-    EXPECT_NE(out.str().find("Effects/Fx.json: unreadable: "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("Effects/Fx.json:1: "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("1e999"), std::string::npos) << out.str();
 }
 
 TEST(ContentCheck, AMapPastAGapIsNeverLoadedAndAMissingFolderIsAProblem) {

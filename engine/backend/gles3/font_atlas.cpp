@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <filesystem>
 #include <iterator>
+#include <string>
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #define STBRP_STATIC
@@ -12,7 +14,9 @@
 #define STBTT_STATIC
 #include <stb/stb_truetype.h>
 
+#include "engine/backend/gles3/true_type_check.h"
 #include "engine/core/errors.h"
+#include "engine/platform/log.h"
 
 namespace evo {
 namespace {
@@ -21,29 +25,56 @@ namespace {
 constexpr int kCellRows = 34;
 constexpr int kDotSize = 32;
 
-struct CodeRange {
-    int first;
-    int count;
-};
 constexpr CodeRange kRanges[] = {{32, 95}, {160, 224}, {0x2013, 20}, {0x20AC, 1}};
 
-std::vector<unsigned char> ReadFont(const std::string& path) {
+std::vector<unsigned char> ReadFontFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ContentError(path + ": the font file cannot be read");
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    stbtt_fontinfo info;
-    if (bytes.size() < 12 || !stbtt_InitFont(&info, bytes.data(), stbtt_GetFontOffsetForIndex(bytes.data(), 0))) {
-        throw ContentError(path + ": not a TrueType font");
+    return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Why the baker must not be given `font`, or "" when it may.
+std::string FaceProblem(const std::vector<unsigned char>& font, int atlasSide) {
+    return TrueTypeProblem(font, kRanges, FontAtlas::kBakeSize, atlasSide);
+}
+
+// The face `name` of `directory`; when it does not pass the check (a damaged or
+// modded file), the bundled face of that name.
+std::vector<unsigned char> ReadFace(const std::string& directory, const std::string& name, int atlasSide) {
+    const std::string path = directory + "/" + name;
+    std::vector<unsigned char> font = ReadFontFile(path);
+    const std::string problem = FaceProblem(font, atlasSide);
+    if (problem.empty()) return font;
+    const std::string bundled = std::string(FontAtlas::kBundledFontsDirectory) + "/" + name;
+    std::error_code ignored;
+    if (bundled != path && std::filesystem::exists(bundled, ignored)) {
+        std::vector<unsigned char> fallback = ReadFontFile(bundled);
+        if (FaceProblem(fallback, atlasSide).empty()) {
+            Log::Warning("font '" + path + "' is not usable (" + problem + "); using '" + bundled + "'");
+            return fallback;
+        }
     }
-    return bytes;
+    throw ContentError(path + ": not a usable TrueType font (" + problem + ")");
 }
 
 }  // namespace
 
 std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& fontsDirectory) {
-    const auto regular = ReadFont(fontsDirectory + "/DejaVuSans.ttf");
-    const auto bold = ReadFont(fontsDirectory + "/DejaVuSans-Bold.ttf");
     std::unique_ptr<FontAtlas> atlas(new FontAtlas());
+    const auto regular = ReadFace(fontsDirectory, "DejaVuSans.ttf", atlas->width_);
+    const auto bold = ReadFace(fontsDirectory, "DejaVuSans-Bold.ttf", atlas->width_);
+    atlas->Bake(regular, bold);
+    return atlas;
+}
+
+std::unique_ptr<FontAtlas> FontAtlas::FromFonts(const std::vector<unsigned char>& regular,
+                                                const std::vector<unsigned char>& bold) {
+    std::unique_ptr<FontAtlas> atlas(new FontAtlas());
+    for (const auto* face : {&regular, &bold}) {
+        if (std::string problem = FaceProblem(*face, atlas->width_); !problem.empty()) {
+            throw ContentError("not a usable TrueType font (" + problem + ")");
+        }
+    }
     atlas->Bake(regular, bold);
     return atlas;
 }

@@ -29,9 +29,15 @@ struct Glyph {
 
 class FontAtlas {
 public:
-    // Bakes "DejaVuSans.ttf" and "DejaVuSans-Bold.ttf" of `fontsDirectory`; throws
-    // ContentError naming a file that is missing or not a font.
+    // Bakes "DejaVuSans.ttf" and "DejaVuSans-Bold.ttf" of `fontsDirectory`. A face
+    // that does not pass the bounds-checked scan (true_type_check.h) is replaced
+    // by the bundled one with a warning; throws ContentError naming a file that
+    // is missing, or unusable with no usable bundled face.
     static std::unique_ptr<FontAtlas> Load(const std::string& fontsDirectory);
+    // Bakes the two faces given as TrueType files; throws ContentError when one
+    // does not pass the scan.
+    static std::unique_ptr<FontAtlas> FromFonts(const std::vector<unsigned char>& regular,
+                                                const std::vector<unsigned char>& bold);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -52,6 +58,8 @@ public:
     Vec2 DotUvMax() const { return dotMax_; }
 
     static constexpr float kBakeSize = 48;
+    // Where the system keeps the faces the game ships with (Debian's fonts-dejavu-core).
+    static constexpr const char* kBundledFontsDirectory = "/usr/share/fonts/truetype/dejavu";
 
 private:
     FontAtlas() = default;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -166,6 +167,30 @@ TEST_F(SqliteStoreTest, UnreadableFileIsMovedAsideAndPlayStartsFromDefaults) {
         EXPECT_EQ(reopened.GetInt("LEVEL1", 0), 2);
         EXPECT_FALSE(log.Contains("error:")) << log.Text();
     }
+}
+
+TEST_F(SqliteStoreTest, TheLogStaysSmallOverALongSession) {
+    auto store = Open();
+    std::uintmax_t largest = 0;
+    // A long session: every frame that wrote commits, and pause never comes.
+    for (int frame = 0; frame < 3000; ++frame) {
+        store->SetString("key" + std::to_string(frame % 50), std::string(200, static_cast<char>('a' + frame % 26)));
+        store->Commit();
+        largest = std::max(largest, fs::file_size(DbPath() + "-wal"));
+    }
+    EXPECT_LT(largest, 512u * 1024u) << "the log is folded back into the database as it goes";
+}
+
+TEST_F(SqliteStoreTest, AMovedCopyKeepsNoEmptyLogOrIndexBesideIt) {
+    WriteFile(DbPath(), std::string(5000, '\x5a'));
+    WriteFile(DbPath() + "-wal", "");
+    WriteFile(DbPath() + "-shm", std::string(32768, '\0'));
+    LogCapture log;
+    { Open()->SetInt("LEVEL1", 3); }
+    EXPECT_EQ(ReadFile(DbPath() + ".corrupt-1"), std::string(5000, '\x5a'));
+    EXPECT_FALSE(fs::exists(DbPath() + ".corrupt-1-wal"));
+    EXPECT_FALSE(fs::exists(DbPath() + ".corrupt-1-shm"));
+    EXPECT_EQ(Open()->GetInt("LEVEL1", 0), 3);
 }
 
 }  // namespace

@@ -61,4 +61,9 @@ std::string ReadBytes(const std::string& path) {
     return s.str();
 }
 
+const std::string& BentBarBytes() {
+    static const std::string bytes = ReadBytes(EVO_SOURCE_DIR "/tests/engine/render/fixtures/bent_bar.glb");
+    return bytes;
+}
+
 }  // namespace evo::test

@@ -20,5 +20,7 @@ struct GlbEdit {
 
 // The bytes of the file at `path`.
 std::string ReadBytes(const std::string& path);
+// The small rigged bar the model tests read (fixtures/make_bent_bar.py).
+const std::string& BentBarBytes();
 
 }  // namespace evo::test

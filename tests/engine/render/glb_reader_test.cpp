@@ -17,14 +17,10 @@
 namespace evo {
 namespace {
 
+using test::BentBarBytes;
 using test::GlbEdit;
 
-const std::string& BarBytes() {
-    static const std::string bytes = test::ReadBytes(EVO_TEST_DIR "/fixtures/bent_bar.glb");
-    return bytes;
-}
-
-std::unique_ptr<Model> ReadBar() { return ReadGlb("Models/Bar.glb", BarBytes()); }
+std::unique_ptr<Model> ReadBar() { return ReadGlb("Models/Bar.glb", BentBarBytes()); }
 
 Vec3 Skinned(const Mat4& m, Vec3 v) { return Vec3(m * Vec4(v, 1)); }
 
@@ -104,18 +100,18 @@ TEST(GlbReader, AClipBendsTheTipAboutItsJoint) {
 TEST(GlbReader, MaterialNamesSetTheVertexFlags) {
     EXPECT_EQ(ReadBar()->GetMesh().Flags()[0], (glm::u8vec2{0, 0})) << "a plain material takes the renderer's colour";
 
-    GlbEdit glow = GlbEdit::Split(BarBytes());
+    GlbEdit glow = GlbEdit::Split(BentBarBytes());
     glow.json["materials"][0]["name"] = "Glow";
     EXPECT_EQ(ReadGlb("Glow.glb", glow.Pack())->GetMesh().Flags()[0], (glm::u8vec2{0, 1}));
 
     // Beside a "Tint" material, the other parts keep their own colour.
-    GlbEdit tinted = GlbEdit::Split(BarBytes());
+    GlbEdit tinted = GlbEdit::Split(BentBarBytes());
     tinted.json["materials"].push_back({{"name", "Tint"}});
     EXPECT_EQ(ReadGlb("Tinted.glb", tinted.Pack())->GetMesh().Flags()[0], (glm::u8vec2{1, 0}));
 }
 
 TEST(GlbReader, EachMeshNodeIsAPartByName) {
-    GlbEdit twice = GlbEdit::Split(BarBytes());
+    GlbEdit twice = GlbEdit::Split(BentBarBytes());
     twice.json["nodes"].push_back({{"name", "Second"}, {"mesh", 0}, {"skin", 0}});
     twice.json["scenes"][0]["nodes"].push_back(4);
     const auto model = ReadGlb("Twice.glb", twice.Pack());
@@ -146,13 +142,13 @@ struct BrokenCase {
 };
 
 std::string Edited(const std::function<void(GlbEdit&)>& edit) {
-    GlbEdit file = GlbEdit::Split(BarBytes());
+    GlbEdit file = GlbEdit::Split(BentBarBytes());
     edit(file);
     return file.Pack();
 }
 
 const BrokenCase kBroken[] = {
-    {"Truncated", [] { return BarBytes().substr(0, BarBytes().size() / 2); }, "not a readable glTF binary"},
+    {"Truncated", [] { return BentBarBytes().substr(0, BentBarBytes().size() / 2); }, "not a readable glTF binary"},
     {"NotGlbAtAll", [] { return std::string("{\"asset\": 1}"); }, "not a readable glTF binary"},
     {"BadAccessorIndex",
      [] { return Edited([](GlbEdit& f) { f.json["meshes"][0]["primitives"][0]["attributes"]["POSITION"] = 99; }); },
@@ -214,6 +210,23 @@ const BrokenCase kBroken[] = {
          });
      },
      "times that do not increase"},
+    {"MoreVerticesInAllThanAModelMayHave",
+     [] {
+         return Edited([](GlbEdit& f) {
+             // Two unskinned parts of the same plain run of points, each over half the limit.
+             const std::size_t vertices = (std::size_t{1} << 17) + 1;
+             f.json["bufferViews"].push_back(
+                 {{"buffer", 0}, {"byteOffset", f.binary.size()}, {"byteLength", vertices * 12}});
+             f.binary.append(vertices * 12, '\0');
+             f.json["buffers"][0]["byteLength"] = f.binary.size();
+             f.json["accessors"].push_back({{"bufferView", f.json["bufferViews"].size() - 1},
+                                            {"componentType", 5126}, {"type", "VEC3"}, {"count", vertices}});
+             const nlohmann::json points = {{"attributes", {{"POSITION", f.json["accessors"].size() - 1}}}};
+             f.json["meshes"][0]["primitives"] = {points, points};
+             f.json["nodes"][3].erase("skin");
+         });
+     },
+     "more than 262144 vertices in all"},
 };
 
 class GlbReaderRefuses : public ::testing::TestWithParam<BrokenCase> {};
