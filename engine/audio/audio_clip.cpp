@@ -31,6 +31,11 @@ struct Format {
 // The longest clip an arrangement may build, in seconds: room for any loop, and
 // a bound on what a broken arrangement can make the loader allocate.
 constexpr std::uint64_t kLongestArrangedSeconds = 600;
+// The largest clip an arrangement may build: a bound that a made-up sample rate
+// cannot lift.
+constexpr std::uint64_t kLargestArrangedBytes = std::uint64_t{64} << 20;
+// The highest sample rate a clip may declare.
+constexpr int kHighestSampleRate = 192000;
 
 }  // namespace
 
@@ -67,7 +72,9 @@ std::unique_ptr<AudioClip> AudioClip::FromWav(std::string_view path, std::span<c
             if (f.bits != 8 && f.bits != 16) {
                 throw fail(std::to_string(f.bits) + " bits per sample; only 8 and 16 are supported");
             }
-            if (f.frequency <= 0) throw fail("sample rate " + std::to_string(f.frequency));
+            if (f.frequency <= 0 || f.frequency > kHighestSampleRate) {
+                throw fail("sample rate " + std::to_string(f.frequency));
+            }
             if (f.blockAlign != f.channels * f.bits / 8) {
                 throw fail("block align " + std::to_string(f.blockAlign) + " does not match " +
                            std::to_string(f.channels) + " channels of " + std::to_string(f.bits) + " bits");
@@ -102,7 +109,7 @@ std::unique_ptr<AudioClip> AudioClip::FromWav(std::string_view path, std::span<c
         // The data holds each distinct bar once; the arrangement lists the bars in playing order.
         const std::size_t barFrames = ReadU32(bars, 0);
         const std::size_t stored = data.size() / frameBytes;
-        if (barFrames == 0 || stored % barFrames != 0) {
+        if (barFrames == 0 || stored == 0 || stored % barFrames != 0) {
             throw fail("bars of " + std::to_string(barFrames) + " frames do not divide the " + std::to_string(stored) +
                        " frames of the data");
         }
@@ -112,13 +119,21 @@ std::unique_ptr<AudioClip> AudioClip::FromWav(std::string_view path, std::span<c
                        std::to_string(kLongestArrangedSeconds) + " s");
         }
         const std::size_t barBytes = barFrames * frameBytes;
-        clip->data_.reserve(count * barBytes);
+        if (std::uint64_t{count} * barBytes > kLargestArrangedBytes) {
+            throw fail("an arrangement of " + std::to_string(count) + " bars is larger than " +
+                       std::to_string(kLargestArrangedBytes >> 20) + " MiB");
+        }
+        // Every bar number is checked before anything is made for the arrangement.
         for (std::size_t i = 0; i < count; ++i) {
             const std::size_t bar = ReadU16(bars, 4 + 2 * i);
             if (bar >= stored / barFrames) {
                 throw fail("bar " + std::to_string(bar) + " of the arrangement is not among the " +
                            std::to_string(stored / barFrames) + " stored");
             }
+        }
+        clip->data_.reserve(count * barBytes);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t bar = ReadU16(bars, 4 + 2 * i);
             const auto from = data.begin() + static_cast<std::ptrdiff_t>(bar * barBytes);
             clip->data_.insert(clip->data_.end(), from, from + static_cast<std::ptrdiff_t>(barBytes));
         }

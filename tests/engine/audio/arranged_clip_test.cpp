@@ -17,12 +17,14 @@ namespace {
 constexpr std::uint32_t kBarFrames = 3;
 const std::vector<std::uint8_t> kStoredBars = {1, 1, 1, 2, 2, 2};
 
-std::vector<std::uint8_t> Arranged(std::uint32_t barFrames, const std::vector<std::uint16_t>& order) {
+std::vector<std::uint8_t> Arranged(std::uint32_t barFrames, const std::vector<std::uint16_t>& order,
+                                   const std::vector<std::uint8_t>& stored = kStoredBars, int frequency = 8000) {
     test::WavFormat format;
     format.bits = 8;
+    format.frequency = frequency;
     std::vector<std::uint8_t> chunks, bars;
     test::PutChunk(chunks, "fmt ", test::FmtBody(format));
-    test::PutChunk(chunks, "data", kStoredBars);
+    test::PutChunk(chunks, "data", stored);
     test::PutU32(bars, barFrames);
     for (std::uint16_t bar : order) test::PutU16(bars, bar);
     test::PutChunk(chunks, "bars", bars);
@@ -59,6 +61,18 @@ TEST(ArrangedClip, ABarLengthThatDoesNotDivideTheDataIsAnError) {
 TEST(ArrangedClip, AnArrangementLongerThanTenMinutesIsRefusedBeforeItIsBuilt) {
     // 8000 frames a second: 1600001 bars of 3 frames are over 600 s.
     EXPECT_NE(LoadError(Arranged(kBarFrames, std::vector<std::uint16_t>(1600001, 0))).find("longer than 600 s"),
+              std::string::npos);
+}
+
+TEST(ArrangedClip, ABrokenHeaderCannotMakeTheLoaderBuildAHugeClip) {
+    // A made-up sample rate would otherwise let a few bytes ask for gigabytes.
+    EXPECT_NE(LoadError(Arranged(kBarFrames, {0}, kStoredBars, 0x40000022)).find("sample rate"), std::string::npos);
+    // No stored bars: nothing to arrange, whatever the arrangement says.
+    EXPECT_NE(LoadError(Arranged(kBarFrames, std::vector<std::uint16_t>(1000, 0), {})).find("do not divide"),
+              std::string::npos);
+    // Within ten minutes at the highest rate, but more than the largest clip.
+    const std::vector<std::uint8_t> bigBar(192000, 1);
+    EXPECT_NE(LoadError(Arranged(192000, std::vector<std::uint16_t>(400, 0), bigBar, 192000)).find("larger than 64 MiB"),
               std::string::npos);
 }
 
