@@ -8,6 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
+# A fixed seed makes a short run repeat what an earlier one explored (CI's
+# 30 seconds walk the start of the same path); FUZZ_SEED=0 draws a new one.
+fuzz_seed="${FUZZ_SEED:-1}"
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(content_json_fuzz png_fuzz wav_fuzz glb_fuzz font_fuzz text_layout_fuzz stored_values_fuzz back_office_fuzz)
@@ -47,7 +50,7 @@ fuzz_one() {
   local max_len=4096
   [ "$target" != font_fuzz ] || max_len=1048576
   [ "$target" != glb_fuzz ] || max_len=65536
-  if "build-fuzz/fuzz/$target" -max_total_time="$seconds" -max_len="$max_len" -timeout=25 -rss_limit_mb=2560 \
+  if "build-fuzz/fuzz/$target" -seed="$fuzz_seed" -max_total_time="$seconds" -max_len="$max_len" -timeout=25 -rss_limit_mb=2560 \
     -print_final_stats=1 -artifact_prefix="build-fuzz/crashes/$target/" \
     "build-fuzz/corpus/$target" "build-fuzz/seeds/$target" 2>"build-fuzz/$target.log"; then
     grep -E '^stat::number_of_executed_units' "build-fuzz/$target.log" | sed "s/^/fuzz: $target /"
