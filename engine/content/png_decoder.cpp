@@ -46,23 +46,33 @@ std::string ChunkProblem(std::string_view bytes) {
 
 }  // namespace
 
-std::unique_ptr<Texture> DecodePng(const std::string& file, std::string_view bytes) {
+PngSize ReadPngHeader(const std::string& file, std::string_view bytes) {
     const ContentPlace place{file, 0, {}, {}, {}};
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) place.Fail("PNG file too large");
     if (const std::string problem = ChunkProblem(bytes); !problem.empty()) place.Fail("not a readable PNG (" + problem + ")");
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int length = static_cast<int>(bytes.size());
-    // The header alone is read first: a few bytes can claim a picture of
-    // gigabytes, and the decoder would allocate it before finding the data short.
+    // A few bytes can claim a picture of gigabytes: the decoder would allocate
+    // it before finding the data short, so the header is judged first.
     int width = 0;
     int height = 0;
     int channels = 0;
-    if (!stbi_info_from_memory(data, length, &width, &height, &channels)) FailUnreadable(place, "bad header");
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
+                               &height, &channels)) {
+        FailUnreadable(place, "bad header");
+    }
     if (width <= 0 || height <= 0 || width > kMaxPngSide || height > kMaxPngSide) {
         place.Fail("PNG of " + std::to_string(width) + " x " + std::to_string(height) + " pixels; at most " +
                    std::to_string(kMaxPngSide) + " on a side");
     }
     if (channels < 1 || channels > 4) place.Fail("PNG with " + std::to_string(channels) + " channels");
+    return {width, height};
+}
+
+std::unique_ptr<Texture> DecodePng(const std::string& file, std::string_view bytes) {
+    const ContentPlace place{file, 0, {}, {}, {}};
+    auto [width, height] = ReadPngHeader(file, bytes);
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = static_cast<int>(bytes.size());
+    int channels = 0;
     stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
     if (pixels == nullptr) FailUnreadable(place, "corrupt data");
     const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;

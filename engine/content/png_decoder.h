@@ -13,6 +13,17 @@ namespace evo {
 // ships, and a 64 MiB texture at most.
 inline constexpr int kMaxPngSide = 4096;
 
+// A PNG's size in pixels, read from its header without decoding.
+struct PngSize {
+    int width;
+    int height;
+};
+
+// Checks PNG `bytes` as far as it can without decoding (signature, chunks,
+// header, size limits) and gives the picture's size; bad data throws
+// ContentError naming `file`.
+PngSize ReadPngHeader(const std::string& file, std::string_view bytes);
+
 // Decodes PNG `bytes` into an RGBA8 texture; bad data throws ContentError naming `file`.
 std::unique_ptr<Texture> DecodePng(const std::string& file, std::string_view bytes);
 

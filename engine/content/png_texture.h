@@ -9,9 +9,9 @@
 
 namespace evo {
 
-// A texture of the PNG `bytes`: its size is read from the header now (a file
-// that is no PNG throws ContentError naming `file` at once), its pixels are
-// decoded by DecodePng when first asked for.
+// A texture of the PNG `bytes`: its header is checked and its size read now
+// (ReadPngHeader: bad data throws ContentError naming `file` at once), its
+// pixels are decoded by DecodePng when first asked for.
 std::unique_ptr<Texture> PngTexture(const std::string& file, std::string_view bytes);
 
 }  // namespace evo

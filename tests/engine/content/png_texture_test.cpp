@@ -40,6 +40,11 @@ TEST(PngTexture, KnowsItsSizeAtOnceAndDecodesOnFirstUse) {
 TEST(PngTexture, AFileThatIsNoPngFailsAtOnceAndBadPixelsOnFirstUse) {
     EXPECT_THROW(PngTexture("Junk.png", "not a picture at all, just text"), ContentError);
     EXPECT_THROW(PngTexture("Short.png", DotBytes().substr(0, 20)), ContentError);
+    // A header claiming a picture the decoder would refuse is refused at load
+    // too, not at the first draw (the header's CRC is not checked).
+    std::string huge = DotBytes();
+    huge[16 + 2] = '\x20';  // width 0x2000 = 8192 pixels
+    EXPECT_THROW(PngTexture("Huge.png", huge), ContentError);
     const auto broken = PngTexture("Broken.png", DotWithBrokenPixels());
     EXPECT_EQ(broken->Width(), 2);
     try {
