@@ -1,8 +1,22 @@
 #include "engine/audio/audio_system.h"
 
+#include <algorithm>
+
 #include "engine/audio/null_audio_backend.h"
 
 namespace evo {
+
+namespace {
+
+// Nothing plays on either side: nothing to mirror or advance (most of a
+// game's players wait for their next sound most of the time).
+bool Idle(AudioSource& source) {
+    auto idle = [](const AudioVoice& v) { return !v.playing && !v.backendPlaying; };
+    const auto& oneShots = source.OneShotVoices();
+    return idle(source.MainVoice()) && std::all_of(oneShots.begin(), oneShots.end(), idle);
+}
+
+}  // namespace
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend)
     : backend_(backend ? std::move(backend) : std::make_unique<NullAudioBackend>()) {}
@@ -47,7 +61,7 @@ void AudioSystem::OnAfterUpdate(Scene& scene) {
     const float dt = scene.Clock().UnscaledDeltaTime();
     for (const Ref<AudioSource>& s : sources_) {
         AudioSource* source = s.Get();
-        if (!source) continue;
+        if (!source || Idle(*source)) continue;
         // Without a listener every sound plays as if at the listener.
         const float distance =
             listener ? glm::distance(listener->GetTransform().Position(), source->GetTransform().Position()) : 0;

@@ -13,6 +13,8 @@ void SoundManager::OnCreate() {
     BaseManager::OnCreate();
     SceneObject& holder = GetScene().CreateObject("SoundResourcesManager", &Owner());
     _rc = &holder.AddComponent<SoundResourcesManager>();
+    // A player made at a clip's first play would allocate in the middle of a level.
+    for (const auto& clip : _rc->effects) NewEffectElement(clip.first);
 }
 
 void SoundManager::PlayEffect(const std::string& song, float volume, std::string_view key, float delta) {
@@ -69,11 +71,8 @@ void SoundManager::_PlayEffect(const std::string& song, const SoundEffectSetup& 
     const double now = GetScene().Clock().Time();
     auto element = _effects.find(effectKey);
     if (element != _effects.end() && now < element->second.time) return;
-    if (element == _effects.end() || !element->second.audioSource) {
-        element = _effects.insert_or_assign(effectKey, SoundElement{NewPlayer("AudioSourceEffects-" + effectKey), 0})
-                      .first;
-    }
-    SoundElement& sound = element->second;
+    SoundElement& sound =
+        element == _effects.end() || !element->second.audioSource ? NewEffectElement(effectKey) : element->second;
     sound.time = now + setup.delta;
     AudioSource& player = *sound.audioSource;
     player.SetVolume(setup.volume);
@@ -168,6 +167,11 @@ void SoundManager::CheckStartStopMusic() {
     } else {
         _audioSourceMusics->Pause();
     }
+}
+
+SoundElement& SoundManager::NewEffectElement(const std::string& effectKey) {
+    return _effects.insert_or_assign(effectKey, SoundElement{NewPlayer("AudioSourceEffects-" + effectKey), 0})
+        .first->second;
 }
 
 Ref<AudioSource> SoundManager::NewPlayer(std::string name) {

@@ -2,7 +2,8 @@
 // SoundManager: plays named sound effects and one looping music track from the
 // clips the sound resources load, when the configuration offers them and the
 // player has them on. An effect key (clip name + caller key) cannot restart
-// within its `delta`; each key keeps its own player.
+// within its `delta`; each key keeps its own player. Every clip's player
+// under its bare name is made with the manager, so playing one allocates nothing.
 
 #include <map>
 #include <string>
@@ -58,6 +59,8 @@ private:
     void _PlayEffect(const std::string& song, const SoundEffectSetup& setup);
     // Whether the effect element under `song` exists and loops (logged otherwise).
     AudioSource* LoopingEffect(const std::string& song);
+    // The element of `effectKey` with a new player (replacing one whose player is gone).
+    SoundElement& NewEffectElement(const std::string& effectKey);
     Ref<AudioSource> NewPlayer(std::string name);
 
     Ref<AudioSource> _audioSourceMusics;

@@ -32,6 +32,29 @@ TEST_F(Sound, TheKitClipsAreLoaded) {
     EXPECT_TRUE(sound->Resources()->musics.contains("Theme"));
 }
 
+TEST_F(Sound, EveryClipHasItsPlayerBeforeItsFirstPlay) {
+    LaunchSound();
+    ASSERT_FALSE(sound->Resources()->effects.empty());
+    for (const auto& [name, clip] : sound->Resources()->effects) {
+        const SceneObject* object = PlayerObject("AudioSourceEffects-" + name);
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_FALSE(object->GetComponent<AudioSource>()->IsPlaying()) << name;
+    }
+    const std::size_t objects = scene->ObjectCount();
+    sound->PlayEffect("Click");
+    EXPECT_TRUE(sound->GetEffectAudioSource("Click")->IsPlaying());
+    EXPECT_EQ(scene->ObjectCount(), objects) << "the first play made a player";
+}
+
+TEST_F(Sound, APlayerThatIsGoneIsMadeAgain) {
+    LaunchSound();
+    scene->Destroy(sound->GetEffectAudioSource("Click")->Owner());
+    Tick();
+    sound->PlayEffect("Click");
+    ASSERT_TRUE(sound->GetEffectAudioSource("Click"));
+    EXPECT_TRUE(sound->GetEffectAudioSource("Click")->IsPlaying());
+}
+
 TEST_F(Sound, OneKeyRestartsOncePerDeltaAndTwoKeysHaveTwoPlayers) {
     LaunchSound();
     sound->PlayEffect("Click", 1, "", 0.5f);
@@ -58,7 +81,7 @@ TEST_F(Sound, SwitchesAndUnknownClipsPlayNothing) {
     EXPECT_TRUE(log.Contains("[SOUNDMANAGER] EFFECT NOT FOUND Nope"));
     data->ToggleSoundEffect();
     sound->PlayEffect("Click");
-    EXPECT_EQ(PlayerObject("AudioSourceEffects-Click"), nullptr);
+    EXPECT_FALSE(sound->GetEffectAudioSource("Click")->IsPlaying());
 }
 
 TEST_F(Sound, ALoopingEffectPausesAndResumes) {
