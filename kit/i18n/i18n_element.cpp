@@ -11,6 +11,13 @@ namespace evo {
 
 void I18nElement::OnCreate() {
     BaseManager::OnCreate();
+    Ready();
+}
+
+void I18nElement::Ready() {
+    // Readied early, the text holds the translation now, not the key.
+    if (ready_) return;
+    ready_ = true;
     _text = Owner().GetComponent<Text>();
     if (_text) {
         _key = _text->GetText();

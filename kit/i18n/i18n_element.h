@@ -26,7 +26,11 @@ public:
     // every language switch, in place of the authored one.
     void SetKey(std::string key);
 
-    // Finds the text, takes its key, translates it and registers.
+    // Finds the text, takes its key, translates it and registers, once: at
+    // creation, or before it for a text on a view that stays hidden until later.
+    void Ready();
+
+    // Readies the element.
     void OnCreate() override;
     // Unregisters.
     void OnDestroyNotQuitting() override;
@@ -35,6 +39,7 @@ private:
     // Writes `text` into the plain text or the label.
     void Show(const std::string& text);
 
+    bool ready_ = false;
     std::string _key;
     Ref<Text> _text;
     Ref<TextLabel> _richText;

@@ -18,6 +18,17 @@ void I18nManager::OnCreate() {
     InitLanguage();
 }
 
+void I18nManager::OnFirstFrame() {
+    // The kit's views (an ad, the consent, no connection, the settings) are
+    // hidden at creation and shown when a service asks, often in the middle of
+    // a level: their texts are translated now rather than at their first showing.
+    SceneObject* kitRoot = &Owner();
+    while (kitRoot->Parent() != nullptr) kitRoot = kitRoot->Parent();
+    std::vector<I18nElement*> elements;
+    kitRoot->GetComponentsInChildren(elements, true);
+    for (I18nElement* element : elements) element->Ready();
+}
+
 void I18nManager::InitLanguage() {
     QZDataManager& data = Data();
     if (!data.HasLanguage()) data.SetLanguage(LanguageCode(Platform().device.language));

@@ -46,6 +46,8 @@ public:
 
     // Finds the tables and picks the first language.
     void OnCreate() override;
+    // Readies the texts of the kit's views.
+    void OnFirstFrame() override;
     void Reflect(Reflector& r) override;
 
 private:

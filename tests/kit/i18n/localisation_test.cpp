@@ -106,6 +106,46 @@ TEST_F(Localisation, NextLanguageWrapsRefreshesTextsAndTellsListeners) {
     EXPECT_EQ(scene->UncaughtErrorCount(), 0);
 }
 
+// A kit view is hidden until a service shows it, often in the middle of a
+// level; a game menu's texts wait for their menu, whose scripts may write them.
+TEST_F(Localisation, TheTextsOfHiddenKitViewsAreTranslatedAtTheFirstFrameAndKeepTheirKeys) {
+    UseFixtureTables();
+    platform.device.language = SystemLanguage::French;
+    Text* kitText = nullptr;
+    Text* menuText = nullptr;
+    Launch([&](Scene& s, SceneObject& kitRoot) {
+        i18n = &Child<I18nManager>("I18n");
+        resources = &s.CreateObject("Tables", &i18n->Owner()).AddComponent<I18nResourcesManager>();
+        auto hiddenText = [&s](SceneObject* parent) {
+            SceneObject& view = s.CreateObject("View", parent);
+            view.SetActive(false);
+            SceneObject& label = s.CreateObject("Label", &view);
+            Text& text = label.AddComponent<Text>();
+            text.SetText("HELLO");
+            label.AddComponent<I18nElement>();
+            return &text;
+        };
+        kitText = hiddenText(&kitRoot);
+        menuText = hiddenText(nullptr);
+    });
+    Tick();
+    EXPECT_EQ(kitText->GetText(), "Bonjour");
+    EXPECT_EQ(menuText->GetText(), "HELLO");
+    i18n->NextLanguages();
+    EXPECT_EQ(kitText->GetText(), "Hello") << "a hidden kit text follows the language";
+
+    kitText->Owner().Parent()->SetActive(true);
+    menuText->Owner().Parent()->SetActive(true);
+    for (Text* text : {kitText, menuText}) {
+        const I18nElement& element = *text->Owner().GetComponent<I18nElement>();
+        EXPECT_EQ(element.Key(), "HELLO") << "shown, the element took its translation for the key";
+        EXPECT_EQ(text->GetText(), "Hello");
+    }
+    i18n->NextLanguages();
+    EXPECT_EQ(kitText->GetText(), "Bonjour");
+    EXPECT_EQ(menuText->GetText(), "Bonjour");
+}
+
 TEST_F(Localisation, AnElementWithoutATextLogsAndKeepsAnEmptyKey) {
     LogCapture log;
     I18nElement* element = nullptr;
