@@ -1,5 +1,6 @@
-// bot_run: the good bot plays 20 levels of the real main scene headless and
-// reports what a player would feel: mean and 99th-percentile time per frame,
+// bot_run: the bot plays levels of the real main scene headless (the good bot,
+// 20 levels, seed 20240605 unless `--skill`, `--levels` and `--seed` say
+// otherwise, as evorun reads them) and reports what a player would feel: mean and 99th-percentile time per frame,
 // the longest steady frame and how many steady frames took over 1 ms (a hitch
 // a player would see; steady frames are those outside level rebuilds, where
 // the game's state or the map copy changes), heap allocations per steady
@@ -17,11 +18,14 @@
 #include <cstring>
 #include <memory>
 #include <numeric>
-#include <sstream>
+#include <stdexcept>
+#include <iostream>
+#include <string>
 #include <vector>
 
 #include "app/bot/autoplay_bot.h"
 #include "app/bot/bot_finger.h"
+#include "app/options.h"
 #include "bench/alloc_counter.h"
 #include "core/game.h"
 #include "core/map.h"
@@ -62,13 +66,24 @@ constexpr long kDigestEvery = 60;
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
-    constexpr int kLevels = 20;
-    constexpr long kFrameLimit = 20L * 6000;
+    // The bench's own run first; options given later take their place.
+    std::vector<std::string> args = {"--seed", "20240605", "--levels", "20"};
+    args.insert(args.end(), argv + 1, argv + argc);
+    evo::Options options;
+    try {
+        options = evo::ParseOptions(args);
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "bot_run: %s\n", e.what());
+        return 2;
+    }
+    const int levels = options.levels;
+    // A level may take its lost attempts too before it counts.
+    const long frameLimit = levels * (evo::AutoplayBot::kRetries + 1) * 6000L;
 
-    evo::GameRandom().Seed(20240605);
+    evo::GameRandom().Seed(options.seed);
     const auto loadStart = Clock::now();
     evo::test::MainSceneRig rig;
     // Headless, as `evorun --headless --autoplay` runs: nothing draws the particles.
@@ -77,11 +92,12 @@ int main() {
     auto finger = std::make_unique<evo::BotFinger>();
     evo::BotFinger& held = *finger;
     rig.input->SetSource(std::move(finger));
-    std::ostringstream lines;
-    evo::AutoplayBot& bot = rig.scene->AddSystem<evo::AutoplayBot>(held, evo::BotSkill::Good, kLevels, lines);
+    // Straight to the terminal, as evorun prints them: a buffer growing with
+    // the report would allocate in frames the game left alone.
+    evo::AutoplayBot& bot = rig.scene->AddSystem<evo::AutoplayBot>(held, options.skill, levels, std::cout);
 
     std::vector<double> frameMicros;
-    frameMicros.reserve(kFrameLimit);
+    frameMicros.reserve(static_cast<std::size_t>(frameLimit));
     long steadyFrames = 0, allocFrames = 0, spawnAllocFrames = 0, slowSteadyFrames = 0, slowSteadyCpuFrames = 0;
     double longestSteadyMicros = 0, longestSteadyCpuMicros = 0;
     std::uint64_t steadyAllocs = 0;
@@ -91,7 +107,7 @@ int main() {
     const evo::Object* lastMap = nullptr;
     // The map copy sets itself up on its own first frame, the one after the rebuild.
     bool mapSettingUp = false;
-    for (long frame = 0; frame < kFrameLimit && !bot.Done(); ++frame) {
+    for (long frame = 0; frame < frameLimit && !bot.Done(); ++frame) {
         const std::size_t objectsBefore = rig.scene->ObjectCount();
         const std::uint64_t allocsBefore = evo::bench::AllocationCount();
         const double cpu0 = ThreadCpuMicros();
@@ -131,8 +147,9 @@ int main() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
 
-    std::fputs(lines.str().c_str(), stdout);
-    std::printf("levels finished           %d of %d%s\n", bot.LevelsFinished(), kLevels, bot.Stuck() ? " (stuck)" : "");
+    std::printf("seed, skill               %llu, %s\n", static_cast<unsigned long long>(options.seed),
+                options.skill == evo::BotSkill::Good ? "good" : "poor");
+    std::printf("levels finished           %d of %d%s\n", bot.LevelsFinished(), levels, bot.Stuck() ? " (stuck)" : "");
     std::printf("frames                    %zu\n", frameMicros.size());
     std::printf("time per frame, mean      %.1f us (target <= 100)\n", mean);
     std::printf("time per frame, p99       %.1f us (target <= 500)\n", p99);
