@@ -19,8 +19,6 @@ namespace evo {
 
 namespace {
 
-// Room for the bricks of a wall; the buffer grows when a wall has more.
-constexpr std::size_t kInitialOverlaps = 64;
 constexpr float kSmashBuzzDelta = 0.3f;
 
 Character& Runner() { return Required(Required(QZBehaviour::PLAYER, "PLAYER").character, "PLAYER.character"); }
@@ -74,7 +72,6 @@ void HeroHulk::ExplodeWall() {
 void HeroHulk::PushWallBricks() {
     const Vec3 center = GetTransform().Position();
     PhysicsWorld& world = PhysicsWorld::Of(GetScene());
-    if (overlaps_.empty()) overlaps_.resize(kInitialOverlaps);
     std::size_t found = world.OverlapSphere(center, radius, overlaps_);
     while (found == overlaps_.size()) {
         overlaps_.resize(overlaps_.size() * 2);

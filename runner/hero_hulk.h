@@ -50,7 +50,10 @@ private:
     // Pushes the "Wall" bricks with a body around the body's position now.
     void PushWallBricks();
 
-    std::vector<Collider*> overlaps_;
+    // Room for the bricks of a wall, made with the body so the first smash
+    // allocates nothing; it grows when a wall has more.
+    static constexpr std::size_t kInitialOverlaps = 64;
+    std::vector<Collider*> overlaps_ = std::vector<Collider*>(kInitialOverlaps);
 };
 
 }  // namespace evo
