@@ -37,6 +37,8 @@ void AnalyticsManager::OnGameStarted(int level) {
     session.games.push_back(game);
     _gameD = session.games.size() - 1;
     ++session.nb_start;
+    // A long session shows more ads than one set of spares holds.
+    ReadySpareAdRecords();
 }
 
 void AnalyticsManager::OnGameFinished(bool win, float score) {
