@@ -5,29 +5,12 @@
 namespace evo {
 
 namespace {
-int CellOf(float v, float cellSize) {
-    // Clamped so a huge box cannot overflow the cell arithmetic; such boxes are oversized anyway.
-    const float cell = std::clamp(v / cellSize, -1.0e6f, 1.0e6f);
-    // The floor, without the library call: truncate, then step down below zero.
-    const int truncated = static_cast<int>(cell);
-    return truncated - (cell < static_cast<float>(truncated) ? 1 : 0);
-}
-
 // Grows `list` ahead of need (doubling), so that filing seldom grows it mid-level.
 template <class T>
 void MakeRoom(std::vector<T>& list, std::size_t needed) {
     if (list.capacity() < needed) list.reserve(2 * needed);
 }
 }  // namespace
-
-BoxGrid::CellRange BoxGrid::RangeOf(const Bounds& b) {
-    CellRange r{};
-    for (int i = 0; i < 3; ++i) {
-        r.lo[i] = CellOf(b.min[i], kCellSize);
-        r.hi[i] = std::max(r.lo[i], CellOf(b.max[i], kCellSize));
-    }
-    return r;
-}
 
 void BoxGrid::Reserve(std::size_t count) {
     if (heads_.empty()) heads_.assign(kBuckets, kNone);

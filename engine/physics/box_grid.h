@@ -9,6 +9,7 @@
 // Ids are small dense numbers (collider proxies); Reserve makes room for them,
 // so filing and moving allocate only when a bucket list outgrows its pool.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -57,7 +58,19 @@ private:
     // Cells a box is expected to cover on average, for Reserve.
     static constexpr std::size_t kCellsPerItemReady = 4;
 
-    static CellRange RangeOf(const Bounds& b);
+    static int CellOf(float v) {
+        // Clamped so a huge box cannot overflow the cell arithmetic; such boxes are oversized anyway.
+        const float cell = std::min(std::max(v / kCellSize, -1.0e6f), 1.0e6f);
+        // The floor, without the library call: truncate, then step down below zero.
+        const int truncated = static_cast<int>(cell);
+        return truncated - (cell < static_cast<float>(truncated) ? 1 : 0);
+    }
+    static CellRange RangeOf(const Bounds& b) {
+        const int lx = CellOf(b.min.x);
+        const int ly = CellOf(b.min.y);
+        const int lz = CellOf(b.min.z);
+        return {{lx, ly, lz}, {std::max(lx, CellOf(b.max.x)), std::max(ly, CellOf(b.max.y)), std::max(lz, CellOf(b.max.z))}};
+    }
     static bool IsOversized(const CellRange& r) { return r.Count() > kMaxCellsPerItem; }
     static std::uint32_t Bucket(int x, int y, int z) {
         const auto h = std::uint32_t(x) * 73856093u ^ std::uint32_t(y) * 19349663u ^ std::uint32_t(z) * 83492791u;
