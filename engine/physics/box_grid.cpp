@@ -69,7 +69,7 @@ void BoxGrid::Link(std::uint32_t id, const CellRange& range, bool oversized) {
         // Keep the bucket in descending id order: in front of the first lower id.
         std::uint32_t* at = &heads_[bucket];
         while (*at != kNone && nodes_[*at].id > id) at = &nodes_[*at].next;
-        nodes_[node] = {id, *at};
+        nodes_[node] = {id, *at, range};
         *at = node;
     });
 }

@@ -37,6 +37,11 @@ private:
         std::int64_t Count() const {
             return std::int64_t(hi[0] - lo[0] + 1) * (hi[1] - lo[1] + 1) * (hi[2] - lo[2] + 1);
         }
+        // Boxes in cells that share none cannot meet.
+        bool Overlaps(const CellRange& o) const {
+            return lo[0] <= o.hi[0] && hi[0] >= o.lo[0] && lo[1] <= o.hi[1] && hi[1] >= o.lo[1] && lo[2] <= o.hi[2] &&
+                   hi[2] >= o.lo[2];
+        }
         friend bool operator==(const CellRange&, const CellRange&) = default;
     };
     struct Item {
@@ -46,9 +51,12 @@ private:
         bool oversized = false;
     };
     // One id in one bucket; buckets are singly linked lists through a shared pool.
+    // A node keeps its box's cells: a bucket also holds boxes of far cells that
+    // share its hash, and those are passed over without looking their boxes up.
     struct Node {
         std::uint32_t id;
         std::uint32_t next;
+        CellRange range;
     };
     static constexpr std::uint32_t kNone = 0xffffffffu;
     static constexpr float kCellSize = 4.0f;
@@ -119,7 +127,9 @@ void BoxGrid::Query(const Bounds& box, F&& visit) const {
     }
     for (std::uint32_t id : oversized_) offer(id);
     ForEachBucket(range, [&](std::uint32_t bucket) {
-        for (std::uint32_t n = heads_[bucket]; n != kNone; n = nodes_[n].next) offer(nodes_[n].id);
+        for (std::uint32_t n = heads_[bucket]; n != kNone; n = nodes_[n].next) {
+            if (nodes_[n].range.Overlaps(range)) offer(nodes_[n].id);
+        }
     });
 }
 

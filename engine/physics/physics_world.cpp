@@ -105,6 +105,7 @@ void PhysicsWorld::Add(Collider& collider) {
     } else {
         id = static_cast<std::uint32_t>(proxies_.size());
         proxies_.emplace_back();
+        watches_.emplace_back();
         MakeRoomForProxies();
     }
     collider.world_ = this;
@@ -136,6 +137,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     std::erase_if(pairs_, [id](std::uint64_t key) { return PairLow(key) == id || PairHigh(key) == id; });
     if (p.dirty) std::erase(dirty_, id);
     p = Proxy{};
+    watches_[id] = Watch{};
     File(id);
     freeProxies_.push_back(id);
     collider.world_ = nullptr;
@@ -182,8 +184,8 @@ void PhysicsWorld::RefreshProxy(std::uint32_t id) {
     const Collider& c = *p.collider;
     p.shape = c.ComputeWorldShape();
     p.bounds = p.shape.WorldBounds();
-    p.transformVersion = c.GetTransform().Version();
-    p.changes = c.changes_;
+    const Transform& transform = c.GetTransform();
+    watches_[id] = {&transform, transform.Version(), false};
     p.trigger = c.IsTrigger();
     File(id);
     MarkDirty(id);
@@ -232,12 +234,13 @@ void PhysicsWorld::Sync() {
         }
         listsDirty_ = true;
     }
-    for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
+    for (std::uint32_t id = 0; id < watches_.size(); ++id) {
+        const Watch& w = watches_[id];
+        if (w.transform == nullptr) continue;
+        const bool moved = w.transform->Version() != w.version;
+        if (!moved && !w.changed) continue;
         Proxy& p = proxies_[id];
-        if (p.collider == nullptr) continue;
         const Collider& c = *p.collider;
-        const bool moved = c.GetTransform().Version() != p.transformVersion;
-        if (!moved && c.changes_ == p.changes) continue;
         const Bounds before = p.bounds;
         if (moved) {
             // A move from outside the step may also be a re-parenting.
@@ -542,18 +545,27 @@ void PhysicsWorld::UpdateTriggers() {
         if (!proxies_[PairLow(key)].dirty && !proxies_[PairHigh(key)].dirty) keptPairs_.push_back(key);
     }
     freshPairs_.clear();
+    // The box around every mover: most of a long map is far from all of them.
+    Bounds moversReach;
+    for (std::size_t i = 0; i < movers_.size(); ++i) {
+        const Bounds& b = proxies_[movers_[i]].bounds;
+        moversReach = i == 0 ? b : moversReach.Union(b);
+    }
     for (std::uint32_t id : dirty_) {
         const Proxy& p = proxies_[id];
-        // A pair needs a body on one side: without one, only colliders with a body can pair with it.
-        const BoxGrid& fixed = p.body != nullptr ? fixedGrid_ : kinematicGrid_;
-        ForEachCandidate(fixed, p.bounds.Expanded(kTriggerMargin), [&](std::uint32_t other) {
+        auto visit = [&](std::uint32_t other) {
             const Proxy& o = proxies_[other];
             if (other == id || !Pairable(p, o)) return;
             ShapeContact contact;
             if (FindContact(p.shape, o.shape, Vec3(0), kTriggerMargin, contact)) {
                 freshPairs_.push_back(PairKey(id, other));
             }
-        });
+        };
+        // Pairs are sorted below, so the grids may be asked in any order.
+        const Bounds reach = p.bounds.Expanded(kTriggerMargin);
+        // A pair needs a body on one side: without one, only colliders with a body can pair with it.
+        (p.body != nullptr ? fixedGrid_ : kinematicGrid_).Query(reach, visit);
+        if (!movers_.empty() && reach.Intersects(moversReach)) moverGrid_.Query(reach, visit);
     }
     std::sort(freshPairs_.begin(), freshPairs_.end());
     freshPairs_.erase(std::unique(freshPairs_.begin(), freshPairs_.end()), freshPairs_.end());

@@ -35,6 +35,7 @@ namespace evo {
 
 class Collider;
 class RigidBody;
+class Transform;
 
 class PhysicsWorld final : public SceneSystem {
 public:
@@ -78,11 +79,16 @@ private:
         RigidBody* body = nullptr;
         WorldShape shape;
         Bounds bounds;
-        std::uint32_t transformVersion = 0;
-        std::uint32_t changes = 0;
         bool trigger = false;
         bool fixed = true;   // static or kinematic: filed in the fixed grid, else in the movers' grid
         bool dirty = false;  // moved or changed since the last trigger update
+    };
+    // What Sync looks at for each proxy, kept apart from the proxies so that a scan
+    // of a big map reads little.
+    struct Watch {
+        const Transform* transform = nullptr;  // nullptr: a free slot
+        std::uint32_t version = 0;             // of the transform, when the proxy was refreshed
+        bool changed = false;                  // the collider's settings changed since
     };
     struct TriggerEntry {
         ObjectHandle a;
@@ -91,6 +97,8 @@ private:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    // The collider's settings changed: Sync refreshes its proxy.
+    void SettingsChanged(std::uint32_t id) { watches_[id].changed = true; }
     void Add(RigidBody& body);
     void Remove(RigidBody& body);
 
@@ -130,6 +138,7 @@ private:
 
     Vec3 gravity_{0, -9.81f, 0};
     std::vector<Proxy> proxies_;
+    std::vector<Watch> watches_;  // by proxy id
     std::vector<std::uint32_t> freeProxies_;
     std::vector<RigidBody*> bodies_;
     std::vector<std::uint32_t> movers_;  // proxies of dynamic bodies
