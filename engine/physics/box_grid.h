@@ -26,9 +26,12 @@ public:
     // Takes `id` out (nothing when it is not filed).
     void Erase(std::uint32_t id);
     bool Contains(std::uint32_t id) const { return id < items_.size() && items_[id].filed; }
+    class Probe;
     // Calls visit(id) once for every filed box that meets `box`.
     template <class F>
     void Query(const Bounds& box, F&& visit) const;
+    template <class F>
+    void Query(const Probe& probe, F&& visit) const;
 
 private:
     struct CellRange {
@@ -100,6 +103,18 @@ private:
     mutable std::uint32_t stamp_ = 0;
 };
 
+// A query's box with its cells worked out once, for asking several grids about it.
+class BoxGrid::Probe {
+public:
+    explicit Probe(const Bounds& box) : box_(box), range_(RangeOf(box)) {}
+    const Bounds& Box() const { return box_; }
+
+private:
+    friend class BoxGrid;
+    Bounds box_;
+    CellRange range_;
+};
+
 template <class F>
 void BoxGrid::ForEachBucket(const CellRange& r, F&& fn) {
     for (int x = r.lo[0]; x <= r.hi[0]; ++x) {
@@ -111,14 +126,20 @@ void BoxGrid::ForEachBucket(const CellRange& r, F&& fn) {
 
 template <class F>
 void BoxGrid::Query(const Bounds& box, F&& visit) const {
+    Query(Probe(box), visit);
+}
+
+template <class F>
+void BoxGrid::Query(const Probe& probe, F&& visit) const {
     if (heads_.empty()) return;
     const std::uint32_t stamp = NextStamp();
+    const Bounds& box = probe.box_;
     auto offer = [&](std::uint32_t id) {
         if (stamps_[id] == stamp) return;
         stamps_[id] = stamp;
         if (items_[id].bounds.Intersects(box)) visit(id);
     };
-    const CellRange range = RangeOf(box);
+    const CellRange& range = probe.range_;
     if (range.Count() > kMaxCellsPerQuery) {
         for (std::uint32_t id = 0; id < items_.size(); ++id) {
             if (items_[id].filed) offer(id);

@@ -284,9 +284,10 @@ void PhysicsWorld::RebuildLists() {
 
 template <class F>
 void PhysicsWorld::ForEachCandidate(const BoxGrid& fixed, const Bounds& box, F&& visit) {
-    fixed.Query(box, visit);
+    const BoxGrid::Probe probe(box);
+    fixed.Query(probe, visit);
     moverHits_.clear();
-    moverGrid_.Query(box, [&](std::uint32_t id) { moverHits_.push_back(id); });
+    moverGrid_.Query(probe, [&](std::uint32_t id) { moverHits_.push_back(id); });
     std::sort(moverHits_.begin(), moverHits_.end());
     for (std::uint32_t id : moverHits_) visit(id);
 }
@@ -562,10 +563,10 @@ void PhysicsWorld::UpdateTriggers() {
             }
         };
         // Pairs are sorted below, so the grids may be asked in any order.
-        const Bounds reach = p.bounds.Expanded(kTriggerMargin);
+        const BoxGrid::Probe reach(p.bounds.Expanded(kTriggerMargin));
         // A pair needs a body on one side: without one, only colliders with a body can pair with it.
         (p.body != nullptr ? fixedGrid_ : kinematicGrid_).Query(reach, visit);
-        if (!movers_.empty() && reach.Intersects(moversReach)) moverGrid_.Query(reach, visit);
+        if (!movers_.empty() && reach.Box().Intersects(moversReach)) moverGrid_.Query(reach, visit);
     }
     std::sort(freshPairs_.begin(), freshPairs_.end());
     freshPairs_.erase(std::unique(freshPairs_.begin(), freshPairs_.end()), freshPairs_.end());
