@@ -29,6 +29,10 @@ void BoxGrid::Reserve(std::size_t count) {
 void BoxGrid::Set(std::uint32_t id, const Bounds& bounds) {
     if (id >= items_.size()) Reserve(std::size_t(id) + 1);
     Item& item = items_[id];
+    if (item.filed && InRange(bounds, item.range)) {
+        item.bounds = bounds;
+        return;
+    }
     const CellRange range = RangeOf(bounds);
     const bool oversized = IsOversized(range);
     if (item.filed && (item.range != range || item.oversized != oversized)) {

@@ -69,12 +69,25 @@ private:
     // Cells a box is expected to cover on average, for Reserve.
     static constexpr std::size_t kCellsPerItemReady = 4;
 
+    // A coordinate in cells, clamped so a huge box cannot overflow the cell
+    // arithmetic; such boxes are oversized anyway.
+    static float InCells(float v) { return std::min(std::max(v / kCellSize, -1.0e6f), 1.0e6f); }
     static int CellOf(float v) {
-        // Clamped so a huge box cannot overflow the cell arithmetic; such boxes are oversized anyway.
-        const float cell = std::min(std::max(v / kCellSize, -1.0e6f), 1.0e6f);
+        const float cell = InCells(v);
         // The floor, without the library call: truncate, then step down below zero.
         const int truncated = static_cast<int>(cell);
         return truncated - (cell < static_cast<float>(truncated) ? 1 : 0);
+    }
+    // Whether CellOf(v) is `cell`, told without turning floats into integers.
+    static bool IsInCell(float v, int cell) {
+        const float c = InCells(v);
+        const float lower = static_cast<float>(cell);
+        return lower <= c && c < lower + 1;
+    }
+    // Whether RangeOf(b) is `r`: a box that moved a little mostly stays in its cells.
+    static bool InRange(const Bounds& b, const CellRange& r) {
+        return IsInCell(b.min.x, r.lo[0]) && IsInCell(b.min.y, r.lo[1]) && IsInCell(b.min.z, r.lo[2]) &&
+               IsInCell(b.max.x, r.hi[0]) && IsInCell(b.max.y, r.hi[1]) && IsInCell(b.max.z, r.hi[2]);
     }
     static CellRange RangeOf(const Bounds& b) {
         const int lx = CellOf(b.min.x);

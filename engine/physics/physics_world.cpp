@@ -90,7 +90,7 @@ PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
     return scene.AddSystem<PhysicsWorld>();
 }
 
-Vec3 PhysicsWorld::Up() const {
+Vec3 PhysicsWorld::UpAgainstGravity() const {
     const float length = glm::length(gravity_);
     return length > 1e-6f ? -gravity_ / length : kUp;
 }
@@ -295,6 +295,7 @@ void PhysicsWorld::ForEachCandidate(const BoxGrid& fixed, const Bounds& box, F&&
 // ---------------------------------------------------------------- step
 
 void PhysicsWorld::OnFixedStep(Scene& scene, float dt) {
+    up_ = UpAgainstGravity();
     MoveKinematicBodies();
     Sync();
     for (RigidBody* body : bodies_) {
@@ -388,8 +389,7 @@ void PhysicsWorld::MoveAndResolve(RigidBody& body, const Vec3& move) {
         const Proxy& c = proxies_[id];
         if (!c.trigger && c.body != &body) candidates_.push_back(id);
     });
-    const Vec3 up = Up();
-    const Vec3 along = up * glm::dot(move, up);
+    const Vec3 along = up_ * glm::dot(move, up_);
     const Vec3 across = move - along;
     const float stepLength = std::max(thickness, 0.01f) * 0.5f;
     const int steps = std::clamp(static_cast<int>(std::ceil(distance / stepLength)), 1, kMaxSubsteps);
@@ -408,7 +408,6 @@ void PhysicsWorld::MoveAndResolve(RigidBody& body, const Vec3& move) {
 }
 
 void PhysicsWorld::ResolveAgainstFixed(RigidBody& body, const Vec3& motion) {
-    const Vec3 up = Up();
     for (int iteration = 0; iteration < kResolveIterations; ++iteration) {
         bool touched = false;
         for (std::uint32_t id : body.proxies_) {
@@ -430,7 +429,7 @@ void PhysicsWorld::ResolveAgainstFixed(RigidBody& body, const Vec3& motion) {
                     v = slide > grip ? tangent * (1 - grip / slide) : Vec3(0);
                 }
                 body.angularVelocity_ *= kContactSpin;
-                if (glm::dot(contact.normal, up) > kSupportCosine) body.supported_ = true;
+                if (glm::dot(contact.normal, up_) > kSupportCosine) body.supported_ = true;
                 touched = true;
             }
         }
@@ -439,12 +438,11 @@ void PhysicsWorld::ResolveAgainstFixed(RigidBody& body, const Vec3& motion) {
 }
 
 void PhysicsWorld::SeparateDynamicBodies() {
-    const Vec3 up = Up();
     pushed_.clear();
     // Moves in the integration left the movers' grid behind; the pushes below keep it up.
     for (std::uint32_t id : movers_) File(id);
     for (int iteration = 0; iteration < kSeparationIterations; ++iteration) {
-        for (std::uint32_t id : movers_) SeparateFrom(id, up);
+        for (std::uint32_t id : movers_) SeparateFrom(id);
     }
     // A body pushed by another must not end up inside the floor.
     for (RigidBody* body : pushed_) {
@@ -459,7 +457,7 @@ void PhysicsWorld::SeparateDynamicBodies() {
     }
 }
 
-void PhysicsWorld::SeparateFrom(std::uint32_t id, const Vec3& up) {
+void PhysicsWorld::SeparateFrom(std::uint32_t id) {
     const Proxy& pa = proxies_[id];
     if (pa.trigger) return;
     // The pairs go by the other side's id, each one looked for in the boxes as the
@@ -487,7 +485,7 @@ void PhysicsWorld::SeparateFrom(std::uint32_t id, const Vec3& up) {
         }
         float wa = a.sleeping_ ? 0 : a.InverseMass();
         float wb = b.sleeping_ ? 0 : b.InverseMass();
-        const float upness = glm::dot(n, up);
+        const float upness = glm::dot(n, up_);
         // What stands on a supported body treats it as ground.
         if (upness > kSupportCosine && b.supported_) wb = 0;
         if (upness < -kSupportCosine && a.supported_) wa = 0;

@@ -120,7 +120,7 @@ private:
     // Moves the body's proxies along; the movers' grid is filed by the caller when it needs it.
     void Translate(RigidBody& body, const Vec3& delta);
     void SeparateDynamicBodies();
-    void SeparateFrom(std::uint32_t id, const Vec3& up);
+    void SeparateFrom(std::uint32_t id);
     void WriteBack();
     void UpdateSleep();
 
@@ -134,9 +134,12 @@ private:
     template <class F>
     void ForEachCandidate(const BoxGrid& fixed, const Bounds& box, F&& visit);
 
-    Vec3 Up() const;
+    // The unit vector against gravity (up when there is none).
+    Vec3 UpAgainstGravity() const;
 
     Vec3 gravity_{0, -9.81f, 0};
+    // UpAgainstGravity(), worked out once per step.
+    Vec3 up_ = kUp;
     std::vector<Proxy> proxies_;
     std::vector<Watch> watches_;  // by proxy id
     std::vector<std::uint32_t> freeProxies_;

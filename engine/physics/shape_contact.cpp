@@ -122,12 +122,17 @@ public:
         const float oz = dz_ > 0 ? (rel.z < 0 ? -dz_ : dz_) : 0.0f;
         ox2_ = ox * ox;
         oz2_ = oz * oz;
+        overFootprint_ = ox2_ == 0 && oz2_ == 0;
     }
     float operator()(float x) const {
         const float rel = (bottom_ + rise_ * x) - box_.center.y;
         const float dy = std::abs(rel) - box_.half.y;
-        const float oy = dy > 0 ? (rel < 0 ? -dy : dy) : 0.0f;
-        const float outsideLength = std::sqrt(ox2_ + oy * oy + oz2_);
+        // Its side does not matter: it is only squared.
+        const float oy = dy > 0 ? dy : 0.0f;
+        // Over the box's footprint the length is oy itself: a float's rounded square
+        // has that float for its square root between 1e-19 and 1e19, and below that
+        // both are well inside kEpsilon.
+        const float outsideLength = overFootprint_ && oy < 1e19f ? oy : std::sqrt(ox2_ + oy * oy + oz2_);
         if (outsideLength > kEpsilon) return outsideLength;
         float deepest = dx_;
         if (dy > deepest) deepest = dy;
@@ -143,6 +148,7 @@ private:
     float dz_;
     float ox2_;
     float oz2_;
+    bool overFootprint_;
 };
 
 // The point of the rounded core deepest in (or closest to) the box: the box's

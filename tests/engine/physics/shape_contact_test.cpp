@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/shape_contact.h"
 #include "tests/engine/physics/physics_fixture.h"
 
@@ -143,6 +145,17 @@ INSTANTIATE_TEST_SUITE_P(
         NearPair{"SphereJustOutsideACornersReach", WorldShape::Sphere({1.29f, 1.29f, 1.29f}, 0.5f), kCube, 0, false,
                  0, {}}),
     test::CaseName());
+
+// An upright core over a box's footprint takes its distance out of the box as the
+// square root of its rounded square: the same float, across the range that is used.
+TEST(FindContact, SquareRootsOfRoundedSquaresGiveTheFloatBack) {
+    int wrong = 0;
+    for (float x = 1.1e-19f; x < 1e19f; x = std::nextafter(x * 1.0001f, 1e20f)) {
+        const float square = x * x;
+        if (std::sqrt(square) != x) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+}
 
 TEST(FindContact, AMarginReportsShapesThatAreCloseButApart) {
     const WorldShape a = WorldShape::Box({0, 0.505f, 0}, Quat(1, 0, 0, 0), {0.5f, 0.5f, 0.5f});
