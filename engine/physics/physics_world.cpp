@@ -197,7 +197,7 @@ void PhysicsWorld::File(std::uint32_t id) {
     auto fileIn = [&](BoxGrid& grid, bool belongs) {
         if (belongs) {
             grid.Set(id, p.bounds);
-        } else {
+        } else if (grid.Contains(id)) {
             grid.Erase(id);
         }
     };
@@ -441,6 +441,7 @@ void PhysicsWorld::SeparateDynamicBodies() {
     pushed_.clear();
     // Moves in the integration left the movers' grid behind; the pushes below keep it up.
     for (std::uint32_t id : movers_) File(id);
+    ++separationRound_;
     for (int iteration = 0; iteration < kSeparationIterations; ++iteration) {
         for (std::uint32_t id : movers_) SeparateFrom(id);
     }
@@ -458,8 +459,9 @@ void PhysicsWorld::SeparateDynamicBodies() {
 }
 
 void PhysicsWorld::SeparateFrom(std::uint32_t id) {
-    const Proxy& pa = proxies_[id];
-    if (pa.trigger) return;
+    Proxy& pa = proxies_[id];
+    // Met no other, and nothing has moved since: it would meet none again.
+    if (pa.trigger || pa.aloneInRound == separationRound_) return;
     // The pairs go by the other side's id, each one looked for in the boxes as the
     // pushes so far left them, so the outcome is that of trying every pair in order.
     std::uint32_t after = id;
@@ -470,7 +472,10 @@ void PhysicsWorld::SeparateFrom(std::uint32_t id) {
             const Proxy& pb = proxies_[other];
             if (pb.body != pa.body && !pb.trigger) next = other;
         });
-        if (next == kNoProxy) return;
+        if (next == kNoProxy) {
+            if (after == id) pa.aloneInRound = separationRound_;
+            return;
+        }
         after = next;
         const Proxy& pb = proxies_[next];
         RigidBody& a = *pa.body;
@@ -496,6 +501,7 @@ void PhysicsWorld::SeparateFrom(std::uint32_t id) {
         for (const RigidBody* moved : {&a, &b}) {
             for (std::uint32_t own : moved->proxies_) File(own);
         }
+        ++separationRound_;
         if (relative < 0) {
             const float impulse = -relative / (wa + wb);
             a.velocity_ = a.freezePosition_.Apply(a.velocity_ + n * (impulse * wa));

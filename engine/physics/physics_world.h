@@ -82,6 +82,8 @@ private:
         bool trigger = false;
         bool fixed = true;   // static or kinematic: filed in the fixed grid, else in the movers' grid
         bool dirty = false;  // moved or changed since the last trigger update
+        // The separation round in which this mover last met no other (0: none yet).
+        std::uint64_t aloneInRound = 0;
     };
     // What Sync looks at for each proxy, kept apart from the proxies so that a scan
     // of a big map reads little.
@@ -162,6 +164,9 @@ private:
     std::uint64_t bodyVersion_ = 1;
     // Bodies of this world asleep now (RigidBody counts them), so waking costs nothing when none is.
     std::size_t sleepers_ = 0;
+    // Changes at the start of separating and with every push: while it holds, the
+    // movers' boxes are where they were.
+    std::uint64_t separationRound_ = 0;
     bool linksDirty_ = false;
     bool listsDirty_ = false;
 };
