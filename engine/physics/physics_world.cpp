@@ -561,10 +561,7 @@ void PhysicsWorld::UpdateTriggers() {
         auto visit = [&](std::uint32_t other) {
             const Proxy& o = proxies_[other];
             if (other == id || !Pairable(p, o)) return;
-            ShapeContact contact;
-            if (FindContact(p.shape, o.shape, Vec3(0), kTriggerMargin, contact)) {
-                freshPairs_.push_back(PairKey(id, other));
-            }
+            if (ShapesMeet(p.shape, o.shape, kTriggerMargin)) freshPairs_.push_back(PairKey(id, other));
         };
         // Pairs are sorted below, so the grids may be asked in any order.
         const BoxGrid::Probe reach(p.bounds.Expanded(kTriggerMargin));

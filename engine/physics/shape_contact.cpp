@@ -305,6 +305,23 @@ void ClosestPointsOfSegments(const Vec3& a0, const Vec3& a1, const Vec3& b0, con
     onB = b0 + db * t;
 }
 
+bool ShapesMeet(const WorldShape& a, const WorldShape& b, float margin) {
+    using Kind = WorldShape::Kind;
+    if (a.kind == b.kind) {
+        ShapeContact contact;
+        return FindContact(a, b, Vec3(0), margin, contact);
+    }
+    const WorldShape& rounded = a.kind == Kind::Rounded ? a : b;
+    const WorldShape& box = a.kind == Kind::Rounded ? b : a;
+    if (ClearlyApart(rounded, box, margin)) return false;
+    // The core's deepest point is never farther from the box than either end.
+    Vec3 normal;
+    for (const Vec3& end : {rounded.p0, rounded.p1}) {
+        if (rounded.radius - BoxSignedDistance(box, end, normal) > -margin) return true;
+    }
+    return rounded.radius - DeepestCorePoint(rounded, box, normal) > -margin;
+}
+
 bool FindContact(const WorldShape& a, const WorldShape& b, const Vec3& motion, float margin, ShapeContact& out) {
     using Kind = WorldShape::Kind;
     if (a.kind == Kind::Rounded && b.kind == Kind::Rounded) return RoundedVsRounded(a, b, motion, margin, out);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/random.h"
 #include "engine/physics/shape_contact.h"
 #include "tests/engine/physics/physics_fixture.h"
 
@@ -155,6 +156,36 @@ TEST(FindContact, SquareRootsOfRoundedSquaresGiveTheFloatBack) {
         if (std::sqrt(square) != x) ++wrong;
     }
     EXPECT_EQ(wrong, 0);
+}
+
+// Trigger tests ask only whether two shapes meet: the quick answer must be the
+// full test's, for shapes of every kind placed at random around a box, near the
+// start of a map and far down it.
+TEST(ShapesMeet, AnswersWhatFindContactAnswers) {
+    Random random(5);
+    auto point = [&](const Vec3& around, float spread) {
+        return around + Vec3{random.Range(-spread, spread), random.Range(-spread, spread), random.Range(-spread, spread)};
+    };
+    int met = 0;
+    int apart = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const Vec3 centre{random.Range(-40.0f, 40.0f), random.Range(0.0f, 3.0f), i % 2 == 0 ? 0.0f : 3900.0f};
+        const Quat turn = i % 3 == 0 ? Quat(1, 0, 0, 0) : AngleAxis(random.Range(0.0f, 360.0f), glm::normalize(point({0, 1, 0}, 1)));
+        const WorldShape box = WorldShape::Box(centre, turn, {random.Range(0.1f, 2.0f), random.Range(0.1f, 2.0f), random.Range(0.1f, 2.0f)});
+        const Vec3 end = point(centre, 3);
+        // Upright capsules, capsules at any slant, and spheres.
+        const Vec3 other = i % 4 == 0 ? end + Vec3{0, random.Range(0.2f, 2.0f), 0} : i % 4 == 1 ? end : point(end, 1.5f);
+        const WorldShape rounded = WorldShape::Capsule(end, other, random.Range(0.1f, 1.0f));
+        const float margin = i % 5 == 0 ? 0.0f : 0.01f;
+        ShapeContact contact;
+        const bool full = FindContact(rounded, box, {0, 0, 0}, margin, contact);
+        ASSERT_EQ(ShapesMeet(rounded, box, margin), full) << "pair " << i;
+        ASSERT_EQ(ShapesMeet(box, rounded, margin), full) << "pair " << i << ", box first";
+        ++(full ? met : apart);
+    }
+    // Both answers come up often enough for the comparison to mean something.
+    EXPECT_GT(met, 500);
+    EXPECT_GT(apart, 500);
 }
 
 TEST(FindContact, AMarginReportsShapesThatAreCloseButApart) {
