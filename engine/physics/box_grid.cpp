@@ -5,29 +5,12 @@
 namespace evo {
 
 namespace {
-int CellOf(float v, float cellSize) {
-    // Clamped so a huge box cannot overflow the cell arithmetic; such boxes are oversized anyway.
-    const float cell = std::clamp(v / cellSize, -1.0e6f, 1.0e6f);
-    // The floor, without the library call: truncate, then step down below zero.
-    const int truncated = static_cast<int>(cell);
-    return truncated - (cell < static_cast<float>(truncated) ? 1 : 0);
-}
-
 // Grows `list` ahead of need (doubling), so that filing seldom grows it mid-level.
 template <class T>
 void MakeRoom(std::vector<T>& list, std::size_t needed) {
     if (list.capacity() < needed) list.reserve(2 * needed);
 }
 }  // namespace
-
-BoxGrid::CellRange BoxGrid::RangeOf(const Bounds& b) {
-    CellRange r{};
-    for (int i = 0; i < 3; ++i) {
-        r.lo[i] = CellOf(b.min[i], kCellSize);
-        r.hi[i] = std::max(r.lo[i], CellOf(b.max[i], kCellSize));
-    }
-    return r;
-}
 
 void BoxGrid::Reserve(std::size_t count) {
     if (heads_.empty()) heads_.assign(kBuckets, kNone);
@@ -46,6 +29,10 @@ void BoxGrid::Reserve(std::size_t count) {
 void BoxGrid::Set(std::uint32_t id, const Bounds& bounds) {
     if (id >= items_.size()) Reserve(std::size_t(id) + 1);
     Item& item = items_[id];
+    if (item.filed && InRange(bounds, item.range)) {
+        item.bounds = bounds;
+        return;
+    }
     const CellRange range = RangeOf(bounds);
     const bool oversized = IsOversized(range);
     if (item.filed && (item.range != range || item.oversized != oversized)) {
@@ -86,7 +73,7 @@ void BoxGrid::Link(std::uint32_t id, const CellRange& range, bool oversized) {
         // Keep the bucket in descending id order: in front of the first lower id.
         std::uint32_t* at = &heads_[bucket];
         while (*at != kNone && nodes_[*at].id > id) at = &nodes_[*at].next;
-        nodes_[node] = {id, *at};
+        nodes_[node] = {id, *at, range};
         *at = node;
     });
 }

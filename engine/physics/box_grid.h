@@ -9,6 +9,7 @@
 // Ids are small dense numbers (collider proxies); Reserve makes room for them,
 // so filing and moving allocate only when a bucket list outgrows its pool.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -25,9 +26,12 @@ public:
     // Takes `id` out (nothing when it is not filed).
     void Erase(std::uint32_t id);
     bool Contains(std::uint32_t id) const { return id < items_.size() && items_[id].filed; }
+    class Probe;
     // Calls visit(id) once for every filed box that meets `box`.
     template <class F>
     void Query(const Bounds& box, F&& visit) const;
+    template <class F>
+    void Query(const Probe& probe, F&& visit) const;
 
 private:
     struct CellRange {
@@ -35,6 +39,11 @@ private:
         int hi[3];
         std::int64_t Count() const {
             return std::int64_t(hi[0] - lo[0] + 1) * (hi[1] - lo[1] + 1) * (hi[2] - lo[2] + 1);
+        }
+        // Boxes in cells that share none cannot meet.
+        bool Overlaps(const CellRange& o) const {
+            return lo[0] <= o.hi[0] && hi[0] >= o.lo[0] && lo[1] <= o.hi[1] && hi[1] >= o.lo[1] && lo[2] <= o.hi[2] &&
+                   hi[2] >= o.lo[2];
         }
         friend bool operator==(const CellRange&, const CellRange&) = default;
     };
@@ -45,9 +54,12 @@ private:
         bool oversized = false;
     };
     // One id in one bucket; buckets are singly linked lists through a shared pool.
+    // A node keeps its box's cells: a bucket also holds boxes of far cells that
+    // share its hash, and those are passed over without looking their boxes up.
     struct Node {
         std::uint32_t id;
         std::uint32_t next;
+        CellRange range;
     };
     static constexpr std::uint32_t kNone = 0xffffffffu;
     static constexpr float kCellSize = 4.0f;
@@ -57,7 +69,32 @@ private:
     // Cells a box is expected to cover on average, for Reserve.
     static constexpr std::size_t kCellsPerItemReady = 4;
 
-    static CellRange RangeOf(const Bounds& b);
+    // A coordinate in cells, clamped so a huge box cannot overflow the cell
+    // arithmetic; such boxes are oversized anyway.
+    static float InCells(float v) { return std::min(std::max(v / kCellSize, -1.0e6f), 1.0e6f); }
+    static int CellOf(float v) {
+        const float cell = InCells(v);
+        // The floor, without the library call: truncate, then step down below zero.
+        const int truncated = static_cast<int>(cell);
+        return truncated - (cell < static_cast<float>(truncated) ? 1 : 0);
+    }
+    // Whether CellOf(v) is `cell`, told without turning floats into integers.
+    static bool IsInCell(float v, int cell) {
+        const float c = InCells(v);
+        const float lower = static_cast<float>(cell);
+        return lower <= c && c < lower + 1;
+    }
+    // Whether RangeOf(b) is `r`: a box that moved a little mostly stays in its cells.
+    static bool InRange(const Bounds& b, const CellRange& r) {
+        return IsInCell(b.min.x, r.lo[0]) && IsInCell(b.min.y, r.lo[1]) && IsInCell(b.min.z, r.lo[2]) &&
+               IsInCell(b.max.x, r.hi[0]) && IsInCell(b.max.y, r.hi[1]) && IsInCell(b.max.z, r.hi[2]);
+    }
+    static CellRange RangeOf(const Bounds& b) {
+        const int lx = CellOf(b.min.x);
+        const int ly = CellOf(b.min.y);
+        const int lz = CellOf(b.min.z);
+        return {{lx, ly, lz}, {std::max(lx, CellOf(b.max.x)), std::max(ly, CellOf(b.max.y)), std::max(lz, CellOf(b.max.z))}};
+    }
     static bool IsOversized(const CellRange& r) { return r.Count() > kMaxCellsPerItem; }
     static std::uint32_t Bucket(int x, int y, int z) {
         const auto h = std::uint32_t(x) * 73856093u ^ std::uint32_t(y) * 19349663u ^ std::uint32_t(z) * 83492791u;
@@ -79,6 +116,18 @@ private:
     mutable std::uint32_t stamp_ = 0;
 };
 
+// A query's box with its cells worked out once, for asking several grids about it.
+class BoxGrid::Probe {
+public:
+    explicit Probe(const Bounds& box) : box_(box), range_(RangeOf(box)) {}
+    const Bounds& Box() const { return box_; }
+
+private:
+    friend class BoxGrid;
+    Bounds box_;
+    CellRange range_;
+};
+
 template <class F>
 void BoxGrid::ForEachBucket(const CellRange& r, F&& fn) {
     for (int x = r.lo[0]; x <= r.hi[0]; ++x) {
@@ -90,14 +139,20 @@ void BoxGrid::ForEachBucket(const CellRange& r, F&& fn) {
 
 template <class F>
 void BoxGrid::Query(const Bounds& box, F&& visit) const {
+    Query(Probe(box), visit);
+}
+
+template <class F>
+void BoxGrid::Query(const Probe& probe, F&& visit) const {
     if (heads_.empty()) return;
     const std::uint32_t stamp = NextStamp();
+    const Bounds& box = probe.box_;
     auto offer = [&](std::uint32_t id) {
         if (stamps_[id] == stamp) return;
         stamps_[id] = stamp;
         if (items_[id].bounds.Intersects(box)) visit(id);
     };
-    const CellRange range = RangeOf(box);
+    const CellRange& range = probe.range_;
     if (range.Count() > kMaxCellsPerQuery) {
         for (std::uint32_t id = 0; id < items_.size(); ++id) {
             if (items_[id].filed) offer(id);
@@ -106,7 +161,9 @@ void BoxGrid::Query(const Bounds& box, F&& visit) const {
     }
     for (std::uint32_t id : oversized_) offer(id);
     ForEachBucket(range, [&](std::uint32_t bucket) {
-        for (std::uint32_t n = heads_[bucket]; n != kNone; n = nodes_[n].next) offer(nodes_[n].id);
+        for (std::uint32_t n = heads_[bucket]; n != kNone; n = nodes_[n].next) {
+            if (nodes_[n].range.Overlaps(range)) offer(nodes_[n].id);
+        }
     });
 }
 

@@ -16,6 +16,11 @@ void Collider::SetCenter(const Vec3& center) {
     MarkChanged();
 }
 
+void Collider::MarkChanged() {
+    // Unregistered, there is nothing to tell: joining the world reads the settings afresh.
+    if (world_ != nullptr) world_->SettingsChanged(proxy_);
+}
+
 RigidBody* Collider::AttachedRigidBody() const {
     // Unregistered, nothing tells this collider of body changes: look every time.
     if (world_ == nullptr) return FindAttachedRigidBody();

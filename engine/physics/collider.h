@@ -42,7 +42,7 @@ public:
 
 protected:
     // Derived setters call this so the world picks up the new volume.
-    void MarkChanged() { ++changes_; }
+    void MarkChanged();
 
 private:
     friend class PhysicsWorld;
@@ -58,7 +58,6 @@ private:
 
     Vec3 center_{0, 0, 0};
     bool isTrigger_ = false;
-    std::uint32_t changes_ = 0;
     // Set while registered; the world outlives every registration (colliders leave in OnDisable).
     PhysicsWorld* world_ = nullptr;
     std::uint32_t proxy_ = 0;

@@ -90,7 +90,7 @@ PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
     return scene.AddSystem<PhysicsWorld>();
 }
 
-Vec3 PhysicsWorld::Up() const {
+Vec3 PhysicsWorld::UpAgainstGravity() const {
     const float length = glm::length(gravity_);
     return length > 1e-6f ? -gravity_ / length : kUp;
 }
@@ -105,6 +105,7 @@ void PhysicsWorld::Add(Collider& collider) {
     } else {
         id = static_cast<std::uint32_t>(proxies_.size());
         proxies_.emplace_back();
+        watches_.emplace_back();
         MakeRoomForProxies();
     }
     collider.world_ = this;
@@ -136,6 +137,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     std::erase_if(pairs_, [id](std::uint64_t key) { return PairLow(key) == id || PairHigh(key) == id; });
     if (p.dirty) std::erase(dirty_, id);
     p = Proxy{};
+    watches_[id] = Watch{};
     File(id);
     freeProxies_.push_back(id);
     collider.world_ = nullptr;
@@ -182,8 +184,8 @@ void PhysicsWorld::RefreshProxy(std::uint32_t id) {
     const Collider& c = *p.collider;
     p.shape = c.ComputeWorldShape();
     p.bounds = p.shape.WorldBounds();
-    p.transformVersion = c.GetTransform().Version();
-    p.changes = c.changes_;
+    const Transform& transform = c.GetTransform();
+    watches_[id] = {&transform, transform.Version(), false};
     p.trigger = c.IsTrigger();
     File(id);
     MarkDirty(id);
@@ -195,7 +197,7 @@ void PhysicsWorld::File(std::uint32_t id) {
     auto fileIn = [&](BoxGrid& grid, bool belongs) {
         if (belongs) {
             grid.Set(id, p.bounds);
-        } else {
+        } else if (grid.Contains(id)) {
             grid.Erase(id);
         }
     };
@@ -232,12 +234,13 @@ void PhysicsWorld::Sync() {
         }
         listsDirty_ = true;
     }
-    for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
+    for (std::uint32_t id = 0; id < watches_.size(); ++id) {
+        const Watch& w = watches_[id];
+        if (w.transform == nullptr) continue;
+        const bool moved = w.transform->Version() != w.version;
+        if (!moved && !w.changed) continue;
         Proxy& p = proxies_[id];
-        if (p.collider == nullptr) continue;
         const Collider& c = *p.collider;
-        const bool moved = c.GetTransform().Version() != p.transformVersion;
-        if (!moved && c.changes_ == p.changes) continue;
         const Bounds before = p.bounds;
         if (moved) {
             // A move from outside the step may also be a re-parenting.
@@ -281,9 +284,10 @@ void PhysicsWorld::RebuildLists() {
 
 template <class F>
 void PhysicsWorld::ForEachCandidate(const BoxGrid& fixed, const Bounds& box, F&& visit) {
-    fixed.Query(box, visit);
+    const BoxGrid::Probe probe(box);
+    fixed.Query(probe, visit);
     moverHits_.clear();
-    moverGrid_.Query(box, [&](std::uint32_t id) { moverHits_.push_back(id); });
+    moverGrid_.Query(probe, [&](std::uint32_t id) { moverHits_.push_back(id); });
     std::sort(moverHits_.begin(), moverHits_.end());
     for (std::uint32_t id : moverHits_) visit(id);
 }
@@ -291,6 +295,7 @@ void PhysicsWorld::ForEachCandidate(const BoxGrid& fixed, const Bounds& box, F&&
 // ---------------------------------------------------------------- step
 
 void PhysicsWorld::OnFixedStep(Scene& scene, float dt) {
+    up_ = UpAgainstGravity();
     MoveKinematicBodies();
     Sync();
     for (RigidBody* body : bodies_) {
@@ -384,8 +389,7 @@ void PhysicsWorld::MoveAndResolve(RigidBody& body, const Vec3& move) {
         const Proxy& c = proxies_[id];
         if (!c.trigger && c.body != &body) candidates_.push_back(id);
     });
-    const Vec3 up = Up();
-    const Vec3 along = up * glm::dot(move, up);
+    const Vec3 along = up_ * glm::dot(move, up_);
     const Vec3 across = move - along;
     const float stepLength = std::max(thickness, 0.01f) * 0.5f;
     const int steps = std::clamp(static_cast<int>(std::ceil(distance / stepLength)), 1, kMaxSubsteps);
@@ -404,7 +408,6 @@ void PhysicsWorld::MoveAndResolve(RigidBody& body, const Vec3& move) {
 }
 
 void PhysicsWorld::ResolveAgainstFixed(RigidBody& body, const Vec3& motion) {
-    const Vec3 up = Up();
     for (int iteration = 0; iteration < kResolveIterations; ++iteration) {
         bool touched = false;
         for (std::uint32_t id : body.proxies_) {
@@ -426,7 +429,7 @@ void PhysicsWorld::ResolveAgainstFixed(RigidBody& body, const Vec3& motion) {
                     v = slide > grip ? tangent * (1 - grip / slide) : Vec3(0);
                 }
                 body.angularVelocity_ *= kContactSpin;
-                if (glm::dot(contact.normal, up) > kSupportCosine) body.supported_ = true;
+                if (glm::dot(contact.normal, up_) > kSupportCosine) body.supported_ = true;
                 touched = true;
             }
         }
@@ -435,12 +438,12 @@ void PhysicsWorld::ResolveAgainstFixed(RigidBody& body, const Vec3& motion) {
 }
 
 void PhysicsWorld::SeparateDynamicBodies() {
-    const Vec3 up = Up();
     pushed_.clear();
     // Moves in the integration left the movers' grid behind; the pushes below keep it up.
     for (std::uint32_t id : movers_) File(id);
+    ++separationRound_;
     for (int iteration = 0; iteration < kSeparationIterations; ++iteration) {
-        for (std::uint32_t id : movers_) SeparateFrom(id, up);
+        for (std::uint32_t id : movers_) SeparateFrom(id);
     }
     // A body pushed by another must not end up inside the floor.
     for (RigidBody* body : pushed_) {
@@ -455,9 +458,10 @@ void PhysicsWorld::SeparateDynamicBodies() {
     }
 }
 
-void PhysicsWorld::SeparateFrom(std::uint32_t id, const Vec3& up) {
-    const Proxy& pa = proxies_[id];
-    if (pa.trigger) return;
+void PhysicsWorld::SeparateFrom(std::uint32_t id) {
+    Proxy& pa = proxies_[id];
+    // Met no other, and nothing has moved since: it would meet none again.
+    if (pa.trigger || pa.aloneInRound == separationRound_) return;
     // The pairs go by the other side's id, each one looked for in the boxes as the
     // pushes so far left them, so the outcome is that of trying every pair in order.
     std::uint32_t after = id;
@@ -468,7 +472,10 @@ void PhysicsWorld::SeparateFrom(std::uint32_t id, const Vec3& up) {
             const Proxy& pb = proxies_[other];
             if (pb.body != pa.body && !pb.trigger) next = other;
         });
-        if (next == kNoProxy) return;
+        if (next == kNoProxy) {
+            if (after == id) pa.aloneInRound = separationRound_;
+            return;
+        }
         after = next;
         const Proxy& pb = proxies_[next];
         RigidBody& a = *pa.body;
@@ -483,7 +490,7 @@ void PhysicsWorld::SeparateFrom(std::uint32_t id, const Vec3& up) {
         }
         float wa = a.sleeping_ ? 0 : a.InverseMass();
         float wb = b.sleeping_ ? 0 : b.InverseMass();
-        const float upness = glm::dot(n, up);
+        const float upness = glm::dot(n, up_);
         // What stands on a supported body treats it as ground.
         if (upness > kSupportCosine && b.supported_) wb = 0;
         if (upness < -kSupportCosine && a.supported_) wa = 0;
@@ -494,6 +501,7 @@ void PhysicsWorld::SeparateFrom(std::uint32_t id, const Vec3& up) {
         for (const RigidBody* moved : {&a, &b}) {
             for (std::uint32_t own : moved->proxies_) File(own);
         }
+        ++separationRound_;
         if (relative < 0) {
             const float impulse = -relative / (wa + wb);
             a.velocity_ = a.freezePosition_.Apply(a.velocity_ + n * (impulse * wa));
@@ -542,18 +550,24 @@ void PhysicsWorld::UpdateTriggers() {
         if (!proxies_[PairLow(key)].dirty && !proxies_[PairHigh(key)].dirty) keptPairs_.push_back(key);
     }
     freshPairs_.clear();
+    // The box around every mover: most of a long map is far from all of them.
+    Bounds moversReach;
+    for (std::size_t i = 0; i < movers_.size(); ++i) {
+        const Bounds& b = proxies_[movers_[i]].bounds;
+        moversReach = i == 0 ? b : moversReach.Union(b);
+    }
     for (std::uint32_t id : dirty_) {
         const Proxy& p = proxies_[id];
-        // A pair needs a body on one side: without one, only colliders with a body can pair with it.
-        const BoxGrid& fixed = p.body != nullptr ? fixedGrid_ : kinematicGrid_;
-        ForEachCandidate(fixed, p.bounds.Expanded(kTriggerMargin), [&](std::uint32_t other) {
+        auto visit = [&](std::uint32_t other) {
             const Proxy& o = proxies_[other];
             if (other == id || !Pairable(p, o)) return;
-            ShapeContact contact;
-            if (FindContact(p.shape, o.shape, Vec3(0), kTriggerMargin, contact)) {
-                freshPairs_.push_back(PairKey(id, other));
-            }
-        });
+            if (ShapesMeet(p.shape, o.shape, kTriggerMargin)) freshPairs_.push_back(PairKey(id, other));
+        };
+        // Pairs are sorted below, so the grids may be asked in any order.
+        const BoxGrid::Probe reach(p.bounds.Expanded(kTriggerMargin));
+        // A pair needs a body on one side: without one, only colliders with a body can pair with it.
+        (p.body != nullptr ? fixedGrid_ : kinematicGrid_).Query(reach, visit);
+        if (!movers_.empty() && reach.Box().Intersects(moversReach)) moverGrid_.Query(reach, visit);
     }
     std::sort(freshPairs_.begin(), freshPairs_.end());
     freshPairs_.erase(std::unique(freshPairs_.begin(), freshPairs_.end()), freshPairs_.end());

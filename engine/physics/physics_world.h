@@ -35,6 +35,7 @@ namespace evo {
 
 class Collider;
 class RigidBody;
+class Transform;
 
 class PhysicsWorld final : public SceneSystem {
 public:
@@ -78,11 +79,18 @@ private:
         RigidBody* body = nullptr;
         WorldShape shape;
         Bounds bounds;
-        std::uint32_t transformVersion = 0;
-        std::uint32_t changes = 0;
         bool trigger = false;
         bool fixed = true;   // static or kinematic: filed in the fixed grid, else in the movers' grid
         bool dirty = false;  // moved or changed since the last trigger update
+        // The separation round in which this mover last met no other (0: none yet).
+        std::uint64_t aloneInRound = 0;
+    };
+    // What Sync looks at for each proxy, kept apart from the proxies so that a scan
+    // of a big map reads little.
+    struct Watch {
+        const Transform* transform = nullptr;  // nullptr: a free slot
+        std::uint32_t version = 0;             // of the transform, when the proxy was refreshed
+        bool changed = false;                  // the collider's settings changed since
     };
     struct TriggerEntry {
         ObjectHandle a;
@@ -91,6 +99,8 @@ private:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    // The collider's settings changed: Sync refreshes its proxy.
+    void SettingsChanged(std::uint32_t id) { watches_[id].changed = true; }
     void Add(RigidBody& body);
     void Remove(RigidBody& body);
 
@@ -112,7 +122,7 @@ private:
     // Moves the body's proxies along; the movers' grid is filed by the caller when it needs it.
     void Translate(RigidBody& body, const Vec3& delta);
     void SeparateDynamicBodies();
-    void SeparateFrom(std::uint32_t id, const Vec3& up);
+    void SeparateFrom(std::uint32_t id);
     void WriteBack();
     void UpdateSleep();
 
@@ -126,10 +136,14 @@ private:
     template <class F>
     void ForEachCandidate(const BoxGrid& fixed, const Bounds& box, F&& visit);
 
-    Vec3 Up() const;
+    // The unit vector against gravity (up when there is none).
+    Vec3 UpAgainstGravity() const;
 
     Vec3 gravity_{0, -9.81f, 0};
+    // UpAgainstGravity(), worked out once per step.
+    Vec3 up_ = kUp;
     std::vector<Proxy> proxies_;
+    std::vector<Watch> watches_;  // by proxy id
     std::vector<std::uint32_t> freeProxies_;
     std::vector<RigidBody*> bodies_;
     std::vector<std::uint32_t> movers_;  // proxies of dynamic bodies
@@ -150,6 +164,9 @@ private:
     std::uint64_t bodyVersion_ = 1;
     // Bodies of this world asleep now (RigidBody counts them), so waking costs nothing when none is.
     std::size_t sleepers_ = 0;
+    // Changes at the start of separating and with every push: while it holds, the
+    // movers' boxes are where they were.
+    std::uint64_t separationRound_ = 0;
     bool linksDirty_ = false;
     bool listsDirty_ = false;
 };

@@ -32,18 +32,36 @@ bool RoundedVsRounded(const WorldShape& a, const WorldShape& b, const Vec3& moti
     return true;
 }
 
+// Whether the box's axes are the world's (a floor, an unturned wall).
+bool IsAligned(const WorldShape& box) {
+    return box.axes[0] == kRight && box.axes[1] == kUp && box.axes[2] == kForward;
+}
+
 // BoxSignedDistance, with the normal written only when asked for: the search
-// below wants distances alone, and they come out the same either way.
-float SignedDistanceTo(const WorldShape& box, const Vec3& p, Vec3* normal) {
+// below wants distances alone, and they come out the same either way. With
+// kAligned the box's axes are the world's, and a point's coordinates are its
+// projections on them: what the dot products give (x * 1 + y * 0 + z * 0 == x)
+// without the products.
+template <bool kAligned>
+[[gnu::always_inline]] inline float SignedDistanceTo(const WorldShape& box, const Vec3& p, Vec3* normal) {
     const Vec3 rel = p - box.center;
-    float q[3];
-    float d[3];
+    const Vec3 q = kAligned ? rel
+                            : Vec3(glm::dot(rel, box.axes[0]), glm::dot(rel, box.axes[1]), glm::dot(rel, box.axes[2]));
+    const Vec3 d = glm::abs(q) - box.half;
     Vec3 outside{0, 0, 0};
-    for (int i = 0; i < 3; ++i) {
-        q[i] = glm::dot(rel, box.axes[i]);
-        d[i] = std::abs(q[i]) - box.half[i];
-        if (d[i] > 0) outside += box.axes[i] * (q[i] < 0 ? -d[i] : d[i]);
-    }
+    auto addOutside = [&](int i) {
+        if (!(d[i] > 0)) return;
+        const float along = q[i] < 0 ? -d[i] : d[i];
+        // Along a world axis only its own coordinate moves (adding the others' zeros changes nothing).
+        if constexpr (kAligned) {
+            outside[i] = along;
+        } else {
+            outside += box.axes[i] * along;
+        }
+    };
+    addOutside(0);
+    addOutside(1);
+    addOutside(2);
     const float outsideLength = glm::length(outside);
     if (outsideLength > kEpsilon) {
         if (normal != nullptr) *normal = outside / outsideLength;
@@ -56,38 +74,98 @@ float SignedDistanceTo(const WorldShape& box, const Vec3& p, Vec3* normal) {
     return std::min(d[k], 0.0f);
 }
 
-// The point of the rounded core deepest in (or closest to) the box: the box's
-// signed distance is convex, so along the segment it has one minimum.
-float DeepestCorePoint(const WorldShape& rounded, const WorldShape& box, Vec3& normal) {
-    const Vec3 axis = rounded.p1 - rounded.p0;
-    if (glm::dot(axis, axis) < kEpsilon) return BoxSignedDistance(box, rounded.p0, normal);
+float SignedDistanceTo(const WorldShape& box, const Vec3& p, Vec3* normal) {
+    return IsAligned(box) ? SignedDistanceTo<true>(box, p, normal) : SignedDistanceTo<false>(box, p, normal);
+}
+
+// Narrows [0, 1] by golden sections to where `at` (a convex function) is least,
+// and gives the middle of the last bracket.
+template <class F>
+float GoldenMinimum(const F& at) {
     constexpr float kGolden = 0.61803398875f;
     float lo = 0;
     float hi = 1;
     float x1 = hi - kGolden * (hi - lo);
     float x2 = lo + kGolden * (hi - lo);
-    float f1 = SignedDistanceTo(box, rounded.p0 + axis * x1, nullptr);
-    float f2 = SignedDistanceTo(box, rounded.p0 + axis * x2, nullptr);
+    float f1 = at(x1);
+    float f2 = at(x2);
     for (int i = 0; i < 24; ++i) {
         if (f1 < f2) {
             hi = x2;
             x2 = x1;
             f2 = f1;
             x1 = hi - kGolden * (hi - lo);
-            f1 = SignedDistanceTo(box, rounded.p0 + axis * x1, nullptr);
+            f1 = at(x1);
         } else {
             lo = x1;
             x1 = x2;
             f1 = f2;
             x2 = lo + kGolden * (hi - lo);
-            f2 = SignedDistanceTo(box, rounded.p0 + axis * x2, nullptr);
+            f2 = at(x2);
         }
     }
+    return (lo + hi) * 0.5f;
+}
+
+// The distance to an unturned box along an upright core (a standing runner over
+// the ground): only the height changes along it, so the two other coordinates'
+// share is worked out once. Each value is the one SignedDistanceTo<true> gives
+// for the same point of the core.
+class UprightCoreDistance {
+public:
+    UprightCoreDistance(const WorldShape& box, const Vec3& p0, float rise)
+        : box_(box), bottom_(p0.y), rise_(rise) {
+        const Vec3 rel = p0 - box.center;
+        dx_ = std::abs(rel.x) - box.half.x;
+        dz_ = std::abs(rel.z) - box.half.z;
+        const float ox = dx_ > 0 ? (rel.x < 0 ? -dx_ : dx_) : 0.0f;
+        const float oz = dz_ > 0 ? (rel.z < 0 ? -dz_ : dz_) : 0.0f;
+        ox2_ = ox * ox;
+        oz2_ = oz * oz;
+        overFootprint_ = ox2_ == 0 && oz2_ == 0;
+    }
+    float operator()(float x) const {
+        const float rel = (bottom_ + rise_ * x) - box_.center.y;
+        const float dy = std::abs(rel) - box_.half.y;
+        // Its side does not matter: it is only squared.
+        const float oy = dy > 0 ? dy : 0.0f;
+        // Over the box's footprint the length is oy itself: a float's rounded square
+        // has that float for its square root between 1e-19 and 1e19, and below that
+        // both are well inside kEpsilon.
+        const float outsideLength = overFootprint_ && oy < 1e19f ? oy : std::sqrt(ox2_ + oy * oy + oz2_);
+        if (outsideLength > kEpsilon) return outsideLength;
+        float deepest = dx_;
+        if (dy > deepest) deepest = dy;
+        if (dz_ > deepest) deepest = dz_;
+        return std::min(deepest, 0.0f);
+    }
+
+private:
+    const WorldShape& box_;
+    float bottom_;
+    float rise_;
+    float dx_;
+    float dz_;
+    float ox2_;
+    float oz2_;
+    bool overFootprint_;
+};
+
+// The point of the rounded core deepest in (or closest to) the box: the box's
+// signed distance is convex, so along the segment it has one minimum.
+template <bool kAligned>
+float DeepestPointOfSegment(const WorldShape& rounded, const WorldShape& box, const Vec3& axis, Vec3& normal) {
+    float middle;
+    if (kAligned && axis.x == 0 && axis.z == 0) {
+        middle = GoldenMinimum(UprightCoreDistance(box, rounded.p0, axis.y));
+    } else {
+        middle = GoldenMinimum([&](float x) { return SignedDistanceTo<kAligned>(box, rounded.p0 + axis * x, nullptr); });
+    }
     // The ends are exact where the minimum sits on one of them (an upright capsule on a floor).
-    float best = BoxSignedDistance(box, rounded.p0 + axis * ((lo + hi) * 0.5f), normal);
+    float best = SignedDistanceTo<kAligned>(box, rounded.p0 + axis * middle, &normal);
     for (const Vec3& end : {rounded.p0, rounded.p1}) {
         Vec3 n;
-        const float d = BoxSignedDistance(box, end, n);
+        const float d = SignedDistanceTo<kAligned>(box, end, &n);
         if (d < best) {
             best = d;
             normal = n;
@@ -96,7 +174,37 @@ float DeepestCorePoint(const WorldShape& rounded, const WorldShape& box, Vec3& n
     return best;
 }
 
+float DeepestCorePoint(const WorldShape& rounded, const WorldShape& box, Vec3& normal) {
+    const Vec3 axis = rounded.p1 - rounded.p0;
+    if (glm::dot(axis, axis) < kEpsilon) return BoxSignedDistance(box, rounded.p0, normal);
+    return IsAligned(box) ? DeepestPointOfSegment<true>(rounded, box, axis, normal)
+                          : DeepestPointOfSegment<false>(rounded, box, axis, normal);
+}
+
+float MaxAbs(const Vec3& v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
+
+// Whether the rounded shape is clearly more than `margin` from the box: some
+// axis of the box has the whole core segment beyond the box's face by more than
+// the radius and the margin. The distances above are rounded floats of these
+// coordinates' size, so "clearly" leaves room for a few units in their last place.
+bool ClearlyApart(const WorldShape& rounded, const WorldShape& box, float margin) {
+    const Vec3 rel0 = rounded.p0 - box.center;
+    const Vec3 rel1 = rounded.p1 - box.center;
+    const float magnitude = MaxAbs(rounded.p0) + MaxAbs(rounded.p1) + MaxAbs(box.center) + box.half.x +
+                            box.half.y + box.half.z + rounded.radius;
+    const float reach = rounded.radius + margin + 1e-5f * (1 + magnitude);
+    for (int i = 0; i < 3; ++i) {
+        const float q0 = glm::dot(rel0, box.axes[i]);
+        const float q1 = glm::dot(rel1, box.axes[i]);
+        // The segment's nearest approach to the box's slab along this axis.
+        const float beyond = std::max(std::min(q0, q1) - box.half[i], -std::max(q0, q1) - box.half[i]);
+        if (beyond > reach) return true;
+    }
+    return false;
+}
+
 bool RoundedVsBox(const WorldShape& rounded, const WorldShape& box, float margin, ShapeContact& out) {
+    if (ClearlyApart(rounded, box, margin)) return false;
     const float distance = DeepestCorePoint(rounded, box, out.normal);
     out.depth = rounded.radius - distance;
     return out.depth > -margin;
@@ -136,12 +244,18 @@ bool BoxVsBox(const WorldShape& a, const WorldShape& b, const Vec3& motion, floa
     for (int i = 0; i < 3; ++i) {
         if (!test(a.axes[i], 0) || !test(b.axes[i], 0)) return false;
     }
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) {
-            const Vec3 axis = glm::cross(a.axes[i], b.axes[j]);
-            const float length = glm::length(axis);
-            if (length < 1e-4f) continue;  // parallel edges: the face axes cover them
-            if (!test(axis / length, kEdgeAxisBias)) return false;
+    // Two unturned boxes' crossed axes are their own axes again, some reversed, and
+    // rank behind them; a reversed one can still be a way in of its own when the
+    // centres are level along it and the motion runs that way.
+    const bool levelCentres = between.x == 0 || between.y == 0 || between.z == 0;
+    if (!IsAligned(a) || !IsAligned(b) || (useMotion && levelCentres)) {
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) {
+                const Vec3 axis = glm::cross(a.axes[i], b.axes[j]);
+                const float length = glm::length(axis);
+                if (length < 1e-4f) continue;  // parallel edges: the face axes cover them
+                if (!test(axis / length, kEdgeAxisBias)) return false;
+            }
         }
     }
     const bool facing = bestFacing < std::numeric_limits<float>::max();
@@ -189,6 +303,23 @@ void ClosestPointsOfSegments(const Vec3& a0, const Vec3& a1, const Vec3& b0, con
     }
     onA = a0 + da * s;
     onB = b0 + db * t;
+}
+
+bool ShapesMeet(const WorldShape& a, const WorldShape& b, float margin) {
+    using Kind = WorldShape::Kind;
+    if (a.kind == b.kind) {
+        ShapeContact contact;
+        return FindContact(a, b, Vec3(0), margin, contact);
+    }
+    const WorldShape& rounded = a.kind == Kind::Rounded ? a : b;
+    const WorldShape& box = a.kind == Kind::Rounded ? b : a;
+    if (ClearlyApart(rounded, box, margin)) return false;
+    // The core's deepest point is never farther from the box than either end.
+    Vec3 normal;
+    for (const Vec3& end : {rounded.p0, rounded.p1}) {
+        if (rounded.radius - BoxSignedDistance(box, end, normal) > -margin) return true;
+    }
+    return rounded.radius - DeepestCorePoint(rounded, box, normal) > -margin;
 }
 
 bool FindContact(const WorldShape& a, const WorldShape& b, const Vec3& motion, float margin, ShapeContact& out) {

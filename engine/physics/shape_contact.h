@@ -19,6 +19,10 @@ struct ShapeContact {
 // through a seam it just crossed.
 bool FindContact(const WorldShape& a, const WorldShape& b, const Vec3& motion, float margin, ShapeContact& out);
 
+// Whether `a` and `b` overlap or come within `margin`: what FindContact answers
+// with no motion, found with less work where an end of a rounded core settles it.
+bool ShapesMeet(const WorldShape& a, const WorldShape& b, float margin);
+
 // Signed distance from `p` to a box shape (negative inside), with the outward normal there.
 float BoxSignedDistance(const WorldShape& box, const Vec3& p, Vec3& normal);
 

@@ -198,5 +198,27 @@ TEST(PhysicsAwareMoves, TurnsAskedBetweenStepsAddUp) {
     EXPECT_NEAR(o.GetTransform().EulerAngles().y, 25.0f, 1e-3f);
 }
 
+// Three floating crates in a row, the last two overlapping: pushing those apart
+// drives the middle one into the first, which met nothing at first and must be
+// looked at again within the same step.
+TEST(SeparatedBodies, ABodyPushedIntoOneThatWasClearIsSeparatedInTheSameStep) {
+    PhysicsScene world;
+    SceneObject* crates[3] = {};
+    const float xs[3] = {0, 1.05f, 1.9f};
+    for (int i = 0; i < 3; ++i) {
+        crates[i] = &world.Object("Crate" + std::to_string(i), {xs[i], 5, 0});
+        crates[i]->AddComponent<RigidBody>().SetUseGravity(false);
+        crates[i]->AddComponent<BoxCollider>();
+    }
+    world.Steps(1);
+    const float firstGap = crates[1]->GetTransform().Position().x - crates[0]->GetTransform().Position().x - 1;
+    const float secondGap = crates[2]->GetTransform().Position().x - crates[1]->GetTransform().Position().x - 1;
+    EXPECT_LT(crates[1]->GetTransform().Position().x, xs[1]);  // pushed back
+    // The push drives the middle crate 0.025 into the first; the second pass over
+    // the pairs takes at least half of that away (two passes leave some to the next step).
+    EXPECT_GT(firstGap, -0.0125f);
+    EXPECT_GT(secondGap, -0.0125f);
+}
+
 }  // namespace
 }  // namespace evo::test

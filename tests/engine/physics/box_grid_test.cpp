@@ -86,5 +86,27 @@ TEST(BoxGrid, VisitingOrderDependsOnlyOnWhatIsFiled) {
     }
 }
 
+// Small moves that end exactly on a cell's edge (cells are 4 apart), from either
+// side and on both sides of zero: the box is found by a query that only touches it there.
+TEST(BoxGrid, ABoxMovedOntoACellsEdgeIsFoundThere) {
+    struct Move {
+        float from;
+        float to;
+    };
+    for (const Move& m : {Move{3.9f, 4.0f}, Move{4.1f, 4.0f}, Move{-3.9f, -4.0f}, Move{-0.1f, 0.0f}, Move{0.1f, -0.0f},
+                          Move{7.99f, 8.0f}}) {
+        SCOPED_TRACE(testing::Message() << m.from << " to " << m.to);
+        BoxGrid grid;
+        // Its top edge at `from`, then at `to`.
+        grid.Set(0, {{m.from - 1, 0, 0}, {m.from, 1, 1}});
+        grid.Set(0, {{m.to - 1, 0, 0}, {m.to, 1, 1}});
+        EXPECT_EQ(Visited(grid, {{m.to, 0, 0}, {m.to + 1, 1, 1}}), std::vector<std::uint32_t>{0});
+        EXPECT_EQ(Visited(grid, {{m.to + 0.01f, 0, 0}, {m.to + 1, 1, 1}}), std::vector<std::uint32_t>{});
+        // And back: gone from there.
+        grid.Set(0, {{m.from - 1, 0, 0}, {m.from, 1, 1}});
+        EXPECT_EQ(Visited(grid, {{m.to + 0.001f, 0, 0}, {m.to + 1, 1, 1}}).size(), m.from > m.to ? 1u : 0u);
+    }
+}
+
 }  // namespace
 }  // namespace evo

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/engine/physics/physics_fixture.h"
 
 namespace evo::test {
@@ -69,6 +71,91 @@ TEST(MovingTriggers, ADriftingTriggerEntersOncePerPassAndTheRestAreUntouched) {
     EXPECT_EQ(pickup.entered, (Names{"Runner", "Runner"}));
     EXPECT_EQ(w.runnerLog.entered, (Names{"Pickup", "Pickup"}));
 }
+
+// A body that does not move does not look for triggers itself: a trigger drifting
+// onto a hovering one must find it, however far the other bodies are.
+TEST(MovingTriggers, ATriggerDriftingOntoABodyAtRestEntersIt) {
+    PhysicsScene w;
+    TriggerLog* logs[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        SceneObject& hovering = w.Object("Hovering" + std::to_string(i), {i == 0 ? 0.0f : -60.0f, 2, 0});
+        hovering.AddComponent<RigidBody>().SetUseGravity(false);
+        hovering.AddComponent<BoxCollider>();
+        logs[i] = &hovering.AddComponent<TriggerLog>();
+    }
+    BoxCollider& pickup = w.Box("Pickup", {0, 2, -3}, {1, 1, 1});
+    pickup.SetTrigger(true);
+    pickup.Owner().AddComponent<Drifter>().step = {0, 0, 0.1f};
+    w.Steps(15);  // still short of the first body
+    EXPECT_EQ(logs[0]->entered, Names{});
+    w.Steps(15);
+    EXPECT_EQ(logs[0]->entered, Names{"Pickup"});
+    EXPECT_EQ(logs[1]->entered, Names{});
+}
+
+// A collider whose settings change where it stands is seen anew: each case starts
+// clear of a still kinematic body (or, solid, pairless with it) and is then changed
+// so that it meets it.
+struct SettingChange {
+    const char* name;
+    std::function<Collider&(SceneObject&)> make;
+    std::function<void(Collider&)> change;
+};
+
+class ChangedSettings : public ::testing::TestWithParam<SettingChange> {};
+
+TEST_P(ChangedSettings, AreTakenUpWithoutAMove) {
+    MovingTriggers w;
+    SceneObject& o = w.Object("Changed", {1.4f, 0, 0});
+    Collider& collider = GetParam().make(o);
+    TriggerLog& log = o.AddComponent<TriggerLog>();
+    w.Steps(5);
+    EXPECT_EQ(log.entered, Names{});
+    GetParam().change(collider);
+    w.Steps(1);
+    EXPECT_EQ(log.entered, Names{"Runner"});
+}
+
+Collider& TriggerBox(SceneObject& o) {
+    auto& box = o.AddComponent<BoxCollider>();
+    box.SetTrigger(true);
+    return box;
+}
+
+Collider& TriggerCapsule(SceneObject& o, CapsuleDirection direction, float height) {
+    auto& capsule = o.AddComponent<CapsuleCollider>();
+    capsule.SetTrigger(true);
+    capsule.SetRadius(0.3f);
+    capsule.SetDirection(direction);
+    capsule.SetHeight(height);
+    return capsule;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ChangedSettings,
+    ::testing::Values(
+        SettingChange{"BoxGrown", TriggerBox, [](Collider& c) { static_cast<BoxCollider&>(c).SetSize({3, 1, 1}); }},
+        SettingChange{"CentreMoved", TriggerBox, [](Collider& c) { c.SetCenter({-1, 0, 0}); }},
+        SettingChange{"SolidMadeATrigger",
+                      [](SceneObject& o) -> Collider& {
+                          o.GetTransform().SetPosition({0.9f, 0, 0});
+                          return o.AddComponent<BoxCollider>();
+                      },
+                      [](Collider& c) { c.SetTrigger(true); }},
+        SettingChange{"SphereGrown",
+                      [](SceneObject& o) -> Collider& {
+                          auto& sphere = o.AddComponent<SphereCollider>();
+                          sphere.SetTrigger(true);
+                          return sphere;
+                      },
+                      [](Collider& c) { static_cast<SphereCollider&>(c).SetRadius(1.2f); }},
+        SettingChange{"CapsuleLaidDown",
+                      [](SceneObject& o) -> Collider& { return TriggerCapsule(o, CapsuleDirection::Y, 2); },
+                      [](Collider& c) { static_cast<CapsuleCollider&>(c).SetDirection(CapsuleDirection::X); }},
+        SettingChange{"CapsuleLengthened",
+                      [](SceneObject& o) -> Collider& { return TriggerCapsule(o, CapsuleDirection::X, 0.8f); },
+                      [](Collider& c) { static_cast<CapsuleCollider&>(c).SetHeight(2.4f); }}),
+    CaseName());
 
 TEST(MovingColliders, AKinematicPlatformRisingCarriesTheBodyOnIt) {
     PhysicsScene w;
