@@ -40,12 +40,18 @@ GLuint MakeSampler(GLint wrap, GLint minFilter) {
     return s;
 }
 
+// A character's outline, as a share of the viewport's height: about 1.6 pixels
+// in the phone window, so it reads at phone size without swallowing small props.
+constexpr float kOutlineShare = 1.6f / 1170;
+
 // What every mesh program reads in a frame; set again at each change of program.
 struct MeshUniforms {
     Mat4 view;
+    Mat4 projection;
     Mat4 viewProjection;
     const RenderSettings& settings;
     float time;
+    Vec2 viewport;
     Vec3 lightDirection{0, -1, 0};
     Color lightColor = Color::Black();
 
@@ -59,6 +65,9 @@ struct MeshUniforms {
         glUniform1f(p.Uniform("u_time"), time);
         glUniform3f(p.Uniform("u_lightDirection"), lightDirection.x, lightDirection.y, lightDirection.z);
         glUniform3f(p.Uniform("u_lightColor"), lightColor.r, lightColor.g, lightColor.b);
+        const float outline = kOutlineShare * viewport.y;
+        glUniform2f(p.Uniform("u_outlineWidth"), viewport.x > 0 ? 2 * outline / viewport.x : 0, 2 * kOutlineShare);
+        glUniform4fv(p.Uniform("u_projectionDepth"), 1, glm::value_ptr(projection[2]));
     }
 };
 
@@ -148,8 +157,9 @@ const FrameStats& Gles3Renderer::Draw(Scene& scene, Vec2 viewport) {
     if (camera && render) {
         const float aspect = viewport.y > 0 ? viewport.x / viewport.y : 1;
         const Mat4 view = camera->ViewMatrix();
-        const Mat4 viewProjection = camera->ProjectionMatrix(aspect) * view;
-        DrawMeshes(scene, *render, view, viewProjection);
+        const Mat4 projection = camera->ProjectionMatrix(aspect);
+        const Mat4 viewProjection = projection * view;
+        DrawMeshes(scene, *render, view, projection, viewport);
 
         const Transform& eye = camera->GetTransform();
         const ViewFrame frame{eye.Position(), eye.Right(), eye.Up(), eye.Forward()};
@@ -169,8 +179,9 @@ const FrameStats& Gles3Renderer::Draw(Scene& scene, Vec2 viewport) {
     return stats_;
 }
 
-void Gles3Renderer::DrawMeshes(const Scene& scene, RenderSystem& render, const Mat4& view,
-                               const Mat4& viewProjection) {
+void Gles3Renderer::DrawMeshes(const Scene& scene, RenderSystem& render, const Mat4& view, const Mat4& projection,
+                               Vec2 viewport) {
+    const Mat4 viewProjection = projection * view;
     const AnimatorSystem* animators = scene.FindSystem<AnimatorSystem>();
     if (animators) poses_.Update(*animators);
     skins_.Update(render);
@@ -190,7 +201,7 @@ void Gles3Renderer::DrawMeshes(const Scene& scene, RenderSystem& render, const M
                  GL_STREAM_DRAW);
 
     const RenderSettings& settings = render.Settings();
-    MeshUniforms uniforms{view, viewProjection, settings, static_cast<float>(scene.Clock().Time())};
+    MeshUniforms uniforms{view, projection, viewProjection, settings, static_cast<float>(scene.Clock().Time()), viewport};
     if (const Light* sun = view_.MainLight()) {
         uniforms.lightDirection = glm::normalize(sun->GetTransform().Forward());
         uniforms.lightColor = sun->GetColor() * sun->Intensity();
@@ -213,22 +224,34 @@ void Gles3Renderer::DrawMeshes(const Scene& scene, RenderSystem& render, const M
         }
         const bool textured = !batch.texture.IsNone();
         const bool skinned = batch.palette != nullptr;
-        const GlProgram& program = MeshProgram(batch.shading, textured, skinned);
-        if (&program != current) {
-            current = &program;
-            glUseProgram(program.Id());
-            uniforms.Apply(program);
-        }
-        if (skinned) {
-            glUniformMatrix4fv(program.Uniform("u_joints"), static_cast<GLsizei>(batch.joints), GL_FALSE,
-                               glm::value_ptr(*batch.palette));
-        }
+        const auto use = [&](const GlProgram& program) {
+            if (&program != current) {
+                current = &program;
+                glUseProgram(program.Id());
+                uniforms.Apply(program);
+            }
+            if (skinned) {
+                glUniformMatrix4fv(program.Uniform("u_joints"), static_cast<GLsizei>(batch.joints), GL_FALSE,
+                                   glm::value_ptr(*batch.palette));
+            }
+        };
+        use(MeshProgram(batch.shading, textured, skinned));
         ApplyBlend(batch.blend);
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
         if (textured) glBindTexture(GL_TEXTURE_2D, textures_->Get(batch.texture, textures_->White()));
         const GLsizei indices = meshes_->Bind(*batch.mesh, batch.first * sizeof(MeshInstance));
         glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.count));
         ++stats_.drawCalls;
+        // A character's outline, after its body so the depth test keeps it to the rim. Bodies
+        // that write no depth (a see-through bubble) would show the hull through themselves.
+        if (skinned && batch.shading == Shading::Lit && batch.blend.depthWrite) {
+            use(OutlineProgram());
+            ApplyBlend({});
+            glCullFace(GL_FRONT);
+            glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.count));
+            glCullFace(GL_BACK);
+            ++stats_.drawCalls;
+        }
     }
     if (!skyDrawn) DrawSky(settings, viewProjection);
     // Quads (billboards, badges, UI) are seen from either side.
@@ -260,6 +283,14 @@ const GlProgram& Gles3Renderer::MeshProgram(Shading shading, bool textured, bool
         glUniform1i(program->Uniform("u_texture"), 0);
     }
     return *program;
+}
+
+const GlProgram& Gles3Renderer::OutlineProgram() {
+    if (!outlineProgram_) {
+        outlineProgram_ = std::make_unique<GlProgram>("mesh outline", OutlineVertexShader().c_str(),
+                                                      OutlineFragmentShader().c_str());
+    }
+    return *outlineProgram_;
 }
 
 void Gles3Renderer::DrawQuads(const QuadBatch& batch, const Mat4& viewProjection, bool depthTest) {
