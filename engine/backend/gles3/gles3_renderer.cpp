@@ -147,12 +147,14 @@ const FrameStats& Gles3Renderer::Draw(Scene& scene, Vec2 viewport) {
     glViewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
     glDisable(GL_CULL_FACE);
     const Camera* camera = Camera::Main();
-    const Color background = camera ? camera->BackgroundColor() : Color::Black();
+    RenderSystem* render = scene.FindSystem<RenderSystem>();
+    // Under a sky, what lies below the horizon and shows no mesh is the horizon's colour.
+    const bool sky = camera && render && render->Settings().sky;
+    const Color background = sky ? render->Settings().skyHorizonColor : camera ? camera->BackgroundColor() : Color::Black();
     glClearColor(background.r, background.g, background.b, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    RenderSystem* render = scene.FindSystem<RenderSystem>();
     worldBatch_.Clear();
     if (camera && render) {
         const float aspect = viewport.y > 0 ? viewport.x / viewport.y : 1;
@@ -262,10 +264,9 @@ bool Gles3Renderer::DrawSky(const RenderSettings& settings, const Mat4& viewProj
     if (!settings.sky) return false;
     // Built on first use, like the mesh programs: scenes without a sky never pay for it.
     if (!sky_) sky_ = std::make_unique<SkyBackdrop>();
-    sky_->Draw(settings, viewProjection);
+    if (sky_->Draw(settings, viewProjection)) ++stats_.drawCalls;
     // The meshes drawn after it show their outside only.
     glEnable(GL_CULL_FACE);
-    ++stats_.drawCalls;
     return true;
 }
 

@@ -3,7 +3,7 @@
 // dialect) into the bound framebuffer. It reads the models each frame and
 // never changes them. A frame, in order:
 //
-//   1. clear to the main camera's background colour;
+//   1. clear to the main camera's background colour (under a sky, to its horizon colour);
 //   2. opaque meshes, instanced per batch (see DrawList), lit by the first live
 //      light, the ambient colour and the fog of the render settings; lit
 //      characters (skinned models) toon shaded, each followed by its outline;
