@@ -140,6 +140,7 @@ void Gles3Renderer::ApplyClip(const std::optional<Rect>& clip) {
 
 const FrameStats& Gles3Renderer::Draw(Scene& scene, Vec2 viewport) {
     stats_ = {};
+    coarse_.FreeDead();
     meshes_->FreeDead();
     textures_->FreeDead();
     view_.Refresh(scene);
@@ -188,7 +189,8 @@ void Gles3Renderer::DrawMeshes(const Scene& scene, RenderSystem& render, const M
     if (animators) poses_.Update(*animators);
     skins_.Update(render);
     const Transform& eye = Camera::Main()->GetTransform();
-    drawList_.Build(render, viewProjection, eye.Position(), eye.Forward(), animators ? &poses_ : nullptr, &skins_);
+    drawList_.Build(render, viewProjection, eye.Position(), eye.Forward(), animators ? &poses_ : nullptr, &skins_,
+                    &coarse_);
     const auto& instances = drawList_.Instances();
     stats_.meshBatches = drawList_.Batches().size();
     stats_.meshInstances = instances.size();

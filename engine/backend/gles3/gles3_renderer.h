@@ -95,6 +95,7 @@ private:
     SceneView view_;
     PoseOverrides poses_;
     SkinPalettes skins_;
+    CoarseMeshes coarse_;
     DrawList drawList_;
     BlobShadows shadows_;
     WorldQuads worldQuads_;
