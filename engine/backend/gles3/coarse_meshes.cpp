@@ -74,16 +74,18 @@ std::unique_ptr<Mesh> CoarseCopy(const Mesh& mesh, int cells) {
     return copy;
 }
 
-const Mesh& CoarseMeshes::For(const Mesh& mesh) {
+const Mesh& CoarseMeshes::For(const Mesh& mesh, Level level) {
     if (mesh.TriangleCount() < kMinTriangles || mesh.IsSkinned()) return mesh;
     auto at = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.source == mesh.Handle(); });
-    if (at == entries_.end()) at = entries_.insert(entries_.end(), Entry{mesh.Handle(), nullptr, 0, nullptr});
+    if (at == entries_.end()) at = entries_.insert(entries_.end(), Entry{mesh.Handle(), nullptr, 0, {}});
     if (at->data != mesh.Vertices().data() || at->vertexCount != mesh.Vertices().size()) {
-        at->copy = CoarseCopy(mesh, kCells);
+        at->copies = {};
         at->data = mesh.Vertices().data();
         at->vertexCount = mesh.Vertices().size();
     }
-    return *at->copy;
+    const auto index = static_cast<std::size_t>(level);
+    if (!at->copies[index]) at->copies[index] = CoarseCopy(mesh, kCells[index]);
+    return *at->copies[index];
 }
 
 void CoarseMeshes::FreeDead() {

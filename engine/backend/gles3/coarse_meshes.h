@@ -8,6 +8,7 @@
 // A copy is made when its mesh is first drawn small and kept until the mesh is
 // freed or its geometry replaced, so a steady frame allocates nothing.
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -23,11 +24,13 @@ class CoarseMeshes {
 public:
     // Meshes with fewer triangles than this are drawn as they are.
     static constexpr std::size_t kMinTriangles = 200;
-    // Grid cells along each axis of a copied mesh's bounds.
-    static constexpr int kCells = 4;
+    // How coarse a copy is: grid cells along each axis of the mesh's bounds, for
+    // a mesh small on screen and for one a few pixels across.
+    enum class Level { Coarse, Coarsest };
+    static constexpr int kCells[] = {4, 2};
 
-    // The coarse copy to draw for `mesh`, or `mesh` itself when it is small or skinned.
-    const Mesh& For(const Mesh& mesh);
+    // The copy of `mesh` at `level`, or `mesh` itself when it is small or skinned.
+    const Mesh& For(const Mesh& mesh, Level level);
     // Forgets the copies of meshes that no longer exist.
     void FreeDead();
     std::size_t Size() const { return entries_.size(); }
@@ -38,7 +41,7 @@ private:
         // What the copy was made from: a replaced geometry makes a new copy.
         const void* data;
         std::size_t vertexCount;
-        std::unique_ptr<Mesh> copy;
+        std::array<std::unique_ptr<Mesh>, 2> copies;
     };
     std::vector<Entry> entries_;
 };

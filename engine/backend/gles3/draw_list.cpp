@@ -80,7 +80,11 @@ void DrawList::Build(const RenderSystem& render, const Mat4& viewProjection, Vec
         if (coarse && !skin) {
             const float w = glm::dot(clipW, Vec4(centre, 1));
             // The sphere's diameter over the view's height: r * scale / w of the two units of clip y.
-            if (w > 0 && radius * upScale / w < kCoarseBelow) mesh = &coarse->For(*mesh);
+            const float across = w > 0 ? radius * upScale / w : 1;
+            if (across < kCoarseBelow) {
+                mesh = &coarse->For(*mesh, across < kCoarsestBelow ? CoarseMeshes::Level::Coarsest
+                                                                   : CoarseMeshes::Level::Coarse);
+            }
         }
         const Material* material = renderer->GetSharedMaterial().Get();
         // No material draws the default: white and lit.

@@ -56,8 +56,9 @@ public:
     void Build(const RenderSystem& render, const Mat4& viewProjection, Vec3 cameraPosition, Vec3 cameraForward,
                const PoseOverrides* poses, const SkinPalettes* skins = nullptr, CoarseMeshes* coarse = nullptr);
 
-    // A mesh whose bounding sphere is less across than this share of the view's height is drawn coarse.
-    static constexpr float kCoarseBelow = 1.0f / 40;
+    // A mesh whose bounding sphere is less across than these shares of the view's height is
+    // drawn coarse, and coarsest.
+    static constexpr float kCoarseBelow = 1.0f / 40, kCoarsestBelow = 1.0f / 120;
 
     const std::vector<MeshInstance>& Instances() const { return instances_; }
     const std::vector<MeshBatch>& Batches() const { return batches_; }

@@ -11,7 +11,8 @@
 namespace evo {
 namespace {
 
-constexpr float kCell = 1.0f / CoarseMeshes::kCells;
+constexpr int kCells = CoarseMeshes::kCells[0];
+constexpr float kCell = 1.0f / kCells;
 
 // Appends `mesh`, each vertex scaled by `scale` about the origin and coloured `colour`.
 void AppendScaled(const Mesh& mesh, float scale, const Color& colour, std::vector<Vec3>& positions,
@@ -30,7 +31,7 @@ void AppendScaled(const Mesh& mesh, float scale, const Color& colour, std::vecto
 TEST(CoarseCopy, ADetailedMeshKeepsItsShapeWithAFractionOfItsTriangles) {
     const Mesh& sphere = PrimitiveMesh(PrimitiveType::Sphere);
     ASSERT_GE(sphere.TriangleCount(), CoarseMeshes::kMinTriangles);
-    const std::unique_ptr<Mesh> copy = CoarseCopy(sphere, CoarseMeshes::kCells);
+    const std::unique_ptr<Mesh> copy = CoarseCopy(sphere, kCells);
     EXPECT_LT(copy->TriangleCount(), sphere.TriangleCount() / 2);
     EXPECT_GT(copy->TriangleCount(), 40u) << "still a round body, not a few slabs";
     for (const Vec3& v : copy->Vertices()) EXPECT_NEAR(glm::length(v), 0.5f, kCell) << "every vertex near the surface";
@@ -54,7 +55,7 @@ TEST(CoarseCopy, APartLyingJustOverAnotherStaysOverItInItsOwnColour) {
     layered.SetGeometry(positions, normals, uvs, indices);
     layered.SetColors(colours);
 
-    const std::unique_ptr<Mesh> copy = CoarseCopy(layered, CoarseMeshes::kCells);
+    const std::unique_ptr<Mesh> copy = CoarseCopy(layered, kCells);
     std::set<std::tuple<float, float, float>> seen;
     float redRadius = 0, whiteRadius = 0;
     int reds = 0, whites = 0;
@@ -75,11 +76,14 @@ TEST(DrawList, DetailedRigidMeshesSmallOnScreenDrawTheirCoarseCopy) {
         const char* what;
         PrimitiveType shape;
         float distance;
-        bool coarse;
+        // The grid of the copy drawn; none when the mesh itself is.
+        int cells;
     };
-    const Case cases[] = {{"a detailed mesh near", PrimitiveType::Sphere, 5, false},
-                          {"a detailed mesh far away", PrimitiveType::Sphere, 150, true},
-                          {"a simple mesh far away", PrimitiveType::Box, 150, false}};
+    // A unit sphere 60 degrees of view away: a fiftieth of the view's height across at 150, a 150th at 400.
+    const Case cases[] = {{"a detailed mesh near", PrimitiveType::Sphere, 5, 0},
+                          {"a detailed mesh far away", PrimitiveType::Sphere, 150, CoarseMeshes::kCells[0]},
+                          {"a detailed mesh a few pixels across", PrimitiveType::Sphere, 400, CoarseMeshes::kCells[1]},
+                          {"a simple mesh far away", PrimitiveType::Box, 400, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::PresentScene f(test::kFixtureScreen);
@@ -102,8 +106,11 @@ TEST(DrawList, DetailedRigidMeshesSmallOnScreenDrawTheirCoarseCopy) {
                    &coarse);
         ASSERT_EQ(list.Batches().size(), 1u);
         const Mesh* drawn = list.Batches().front().mesh;
-        EXPECT_EQ(drawn != &mesh, c.coarse);
-        if (c.coarse) {
+        if (c.cells == 0) {
+            EXPECT_EQ(drawn, &mesh);
+        } else {
+            EXPECT_NE(drawn, &mesh);
+            EXPECT_EQ(drawn->TriangleCount(), CoarseCopy(mesh, c.cells)->TriangleCount());
             EXPECT_LT(drawn->TriangleCount(), mesh.TriangleCount());
         }
     }
