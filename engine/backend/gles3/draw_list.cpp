@@ -77,10 +77,10 @@ void DrawList::Build(const RenderSystem& render, const Mat4& viewProjection, Vec
             continue;
         }
 
+        const float w = glm::dot(clipW, Vec4(centre, 1));
+        // The sphere's diameter over the view's height: r * scale / w of the two units of clip y.
+        const float across = w > 0 ? radius * upScale / w : 1;
         if (coarse && !skin) {
-            const float w = glm::dot(clipW, Vec4(centre, 1));
-            // The sphere's diameter over the view's height: r * scale / w of the two units of clip y.
-            const float across = w > 0 ? radius * upScale / w : 1;
             if (across < kCoarseBelow) {
                 mesh = &coarse->For(*mesh, across < kCoarsestBelow ? CoarseMeshes::Level::Coarsest
                                                                    : CoarseMeshes::Level::Coarse);
@@ -95,6 +95,7 @@ void DrawList::Build(const RenderSystem& render, const Mat4& viewProjection, Vec
         if (skin) {
             item.key.palette = skin->palette.data();
             item.key.joints = skin->joints;
+            item.key.large = across >= kOutlinedFrom;
         }
         item.instance = {model, style.color, style.emission};
         item.depth = glm::dot(centre - cameraPosition, cameraForward);

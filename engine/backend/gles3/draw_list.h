@@ -43,6 +43,8 @@ struct MeshBatch {
     // The joint matrices of a skinned model (none otherwise) and how many of them it uses.
     const Mat4* palette = nullptr;
     std::uint32_t joints = 0;
+    // A skinned model large enough on screen for its outline to read (see kOutlinedFrom).
+    bool large = false;
     std::uint32_t first = 0;
     std::uint32_t count = 0;
 };
@@ -59,6 +61,9 @@ public:
     // A mesh whose bounding sphere is less across than these shares of the view's height is
     // drawn coarse, and coarsest.
     static constexpr float kCoarseBelow = 1.0f / 40, kCoarsestBelow = 1.0f / 120;
+    // A skinned model at least this share of the view's height across is large: smaller, a
+    // character far down the track, its outline would be a dark blot.
+    static constexpr float kOutlinedFrom = 1.0f / 40;
 
     const std::vector<MeshInstance>& Instances() const { return instances_; }
     const std::vector<MeshBatch>& Batches() const { return batches_; }

@@ -248,7 +248,7 @@ void Gles3Renderer::DrawMeshes(const Scene& scene, RenderSystem& render, const M
         ++stats_.drawCalls;
         // A character's outline, after its body so the depth test keeps it to the rim. Bodies
         // that write no depth (a see-through bubble) would show the hull through themselves.
-        if (skinned && batch.shading == Shading::Lit && batch.blend.depthWrite) {
+        if (skinned && batch.large && batch.shading == Shading::Lit && batch.blend.depthWrite) {
             use(OutlineProgram());
             ApplyBlend({});
             glCullFace(GL_FRONT);

@@ -6,7 +6,8 @@
 //   1. clear to the main camera's background colour (under a sky, to its horizon colour);
 //   2. opaque meshes, instanced per batch (see DrawList), lit by the first live
 //      light, the ambient colour and the fog of the render settings; lit
-//      characters (skinned models) toon shaded, each followed by its outline;
+//      characters (skinned models) toon shaded, each followed by its outline
+//      unless it is only a few pixels tall;
 //   3. the sky of the render settings when they have one (SkyBackdrop), where
 //      no opaque mesh is, then transparent meshes, back to front, blended as their materials say
 //      (meshes show their outside only: back faces are culled);
