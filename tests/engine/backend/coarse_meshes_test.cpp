@@ -87,12 +87,9 @@ TEST(DrawList, DetailedRigidMeshesSmallOnScreenDrawTheirCoarseCopy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::PresentScene f(test::kFixtureScreen);
-        SceneObject& eye = f.scene.CreateObject("Main Camera");
-        eye.SetTag("MainCamera");
-        f.camera = &eye.AddComponent<Camera>();
-        f.camera->SetClipPlanes(0.3f, 1000);
+        const Vec3 ahead = f.AddFarSeeingCamera(c.distance);
         SceneObject& prop = f.scene.CreateObject("Prop");
-        prop.GetTransform().SetPosition(eye.GetTransform().Forward() * c.distance);
+        prop.GetTransform().SetPosition(ahead);
         auto& renderer = prop.AddComponent<MeshRenderer>();
         const Mesh& mesh = PrimitiveMesh(c.shape);
         renderer.SetMesh(&PrimitiveMesh(c.shape));

@@ -147,12 +147,9 @@ TEST(DrawList, OnlyCharactersLargeOnScreenAreMarkedForTheirOutline) {
     for (const auto& [distance, large] : {std::pair{10.0f, true}, std::pair{400.0f, false}}) {
         SCOPED_TRACE(distance);
         test::PresentScene f(test::kFixtureScreen);
-        SceneObject& eye = f.scene.CreateObject("Main Camera");
-        eye.SetTag("MainCamera");
-        f.camera = &eye.AddComponent<Camera>();
-        f.camera->SetClipPlanes(0.3f, 1000);
+        const Vec3 ahead = f.AddFarSeeingCamera(distance);
         SceneObject& body = f.scene.CreateObject("Bar");
-        body.GetTransform().SetPosition(eye.GetTransform().Forward() * distance);
+        body.GetTransform().SetPosition(ahead);
         body.AddComponent<SkinnedMeshRenderer>().SetModel(bar.get());
         f.Step();
 
