@@ -10,9 +10,11 @@
 //                           particles, a beam, posed bodies, badges and the UI.
 //
 // Each frame counts the tick, the draw, the swap and a finish, and reports the
-// median and the 99th percentile, draw calls and allocations: the game's (made
-// on the game's thread, allocs_per_frame) and the whole process's, the
-// driver's threads included (process_allocs_per_frame). Before timing, every
+// median and the 99th percentile, the CPU time of all threads per frame
+// (cpu_ms: the driver's rasteriser threads too, steadier than the clock on a
+// busy machine), draw calls and allocations: those the game's code asked for
+// (allocs_per_frame), those the GL driver asked for on its own
+// (driver_allocs_per_frame) and all of them (process_allocs_per_frame). Before timing, every
 // shader variant the renderer has is drawn once, so no frame waits for the
 // driver to compile one. Targets on the software renderer: median <= 6 ms,
 // <= 100 draw calls, first frame <= 300 ms, no game allocation.
@@ -38,7 +40,9 @@
 #include "engine/backend/glfw/glfw_window.h"
 #include "engine/content/texture.h"
 #include "engine/render/light.h"
+#include "engine/render/model.h"
 #include "engine/render/primitive_meshes.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "tests/support/main_scene_rig.h"
 #include "tests/engine/backend/fixture_scene.h"
 
@@ -71,6 +75,13 @@ double SecondsSinceProcessStart() {
     return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9 - started;
 }
 
+// CPU seconds used by every thread of this process so far.
+double ProcessCpuSeconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) + used.tv_nsec * 1e-9;
+}
+
 std::unique_ptr<GlfwWindow> OpenWindow(benchmark::State& state) {
     std::string error;
     auto window = GlfwWindow::Open({kWidth, kHeight, "bench", true, false, false}, error);
@@ -79,33 +90,74 @@ std::unique_ptr<GlfwWindow> OpenWindow(benchmark::State& state) {
     return window;
 }
 
-// Draws one mesh of every shading (lit, unlit, water, lava), plain and textured,
-// opaque and transparent, so the driver has compiled every variant the renderer
-// can ask for before a frame is timed.
+// How a warmed mesh is blended: the driver builds a variant of a program for each.
+struct WarmBlend {
+    bool blends;
+    bool depthWrite;
+};
+constexpr WarmBlend kWarmBlends[] = {{false, true}, {true, true}, {true, false}};
+
+// A one-joint model of a box, so the skinned variants are drawn too.
+std::unique_ptr<Model> SkinnedBox() {
+    auto model = std::make_unique<Model>();
+    const Mesh& box = PrimitiveMesh(PrimitiveType::Box);
+    Mesh& part = model->AddPart("Box");
+    part.SetGeometry(box.Vertices(), box.Normals(), box.Uvs(), box.Indices());
+    part.SetSkin(std::vector<glm::u8vec4>(box.Vertices().size(), glm::u8vec4(0)),
+                 std::vector<Vec4>(box.Vertices().size(), Vec4(1, 0, 0, 0)));
+    Joint root;
+    root.name = "Root";
+    model->GetSkeleton().SetJoints({root});
+    return model;
+}
+
+// Draws a box of every shading (lit, unlit, water, lava), plain and textured,
+// rigid and skinned, opaque and blended with and without depth writes, so the
+// driver has compiled every variant the renderer can ask for before a frame is timed.
 void WarmEveryShader(Gles3Renderer& renderer) {
+    const std::unique_ptr<Model> skinnedBox = SkinnedBox();
     test::PresentScene warm(kScreen);
     Texture picture(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
     {
         Scene::BuildScope build(warm.scene);
-        SceneObject& eye = warm.scene.CreateObject("Main Camera");
-        eye.SetTag("MainCamera");
-        eye.GetTransform().SetPosition({0, 0, -6});
-        eye.AddComponent<Camera>();
+        // Boxes in front of the main camera: the game's, when its scene is up.
+        if (!Camera::Main()) {
+            SceneObject& eye = warm.scene.CreateObject("Main Camera");
+            eye.SetTag("MainCamera");
+            eye.AddComponent<Camera>();
+        }
+        const Transform& view = Camera::Main()->GetTransform();
+        const Vec3 middle = view.Position() + view.Forward() * 8.0f;
         warm.scene.CreateObject("Sun").AddComponent<Light>();
-        float x = -3.5f;
+        int slot = 0;
         for (const char* shader : {"Standard", "Unlit/Color", "Water", "Lava"}) {
             for (bool textured : {false, true}) {
-                for (bool transparent : {false, true}) {
-                    Material& material = warm.MakeMaterial({1, 1, 1, transparent ? 0.5f : 1}, shader);
-                    if (textured) material.SetTexture(kMainTextureProperty, &picture);
-                    if (transparent) material.SetOverrideTag("RenderType", "Transparent");
-                    SceneObject& o = warm.scene.CreateObject(shader);
-                    o.GetTransform().SetPosition({x, transparent ? 0.5f : -0.5f, 0});
-                    o.GetTransform().SetLocalScale({0.4f, 0.4f, 0.4f});
-                    auto& mesh = o.AddComponent<MeshRenderer>();
-                    mesh.SetMesh(&PrimitiveMesh(PrimitiveType::Box));
-                    mesh.SetSharedMaterial(&material);
-                    x += 0.45f;
+                for (bool skinned : {false, true}) {
+                    for (const WarmBlend& blend : kWarmBlends) {
+                        Material& material = warm.MakeMaterial({1, 1, 1, blend.blends ? 0.5f : 1}, shader);
+                        if (textured) material.SetTexture(kMainTextureProperty, &picture);
+                        if (blend.blends) {
+                            material.SetOverrideTag("RenderType", "Transparent");
+                            material.SetInt("_SrcBlend", static_cast<int>(BlendFactor::SrcAlpha));
+                            material.SetInt("_DstBlend", static_cast<int>(BlendFactor::OneMinusSrcAlpha));
+                        }
+                        material.SetInt("_ZWrite", blend.depthWrite ? 1 : 0);
+                        SceneObject& o = warm.scene.CreateObject(shader);
+                        // A grid of six columns that the camera sees whole.
+                        o.GetTransform().SetPosition(middle + view.Right() * (-1.5f + 0.6f * float(slot % 6)) +
+                                                     view.Up() * (-2.4f + 0.6f * float(slot / 6)));
+                        o.GetTransform().SetLocalScale({0.25f, 0.25f, 0.25f});
+                        ++slot;
+                        if (skinned) {
+                            auto& mesh = o.AddComponent<SkinnedMeshRenderer>();
+                            mesh.SetModel(skinnedBox.get());
+                            mesh.SetSharedMaterial(&material);
+                        } else {
+                            auto& mesh = o.AddComponent<MeshRenderer>();
+                            mesh.SetMesh(&PrimitiveMesh(PrimitiveType::Box));
+                            mesh.SetSharedMaterial(&material);
+                        }
+                    }
                 }
             }
         }
@@ -129,8 +181,11 @@ void TimeFrames(benchmark::State& state, GlfwWindow& window, Scene& scene, const
     for (int i = 0; i < kWarmUpFrames; ++i) frame();
     std::vector<double> frames;
     frames.reserve(100000);
-    const auto allocations = bench::ThreadAllocationCount();
+    bench::SortAllocations(true);
+    const auto allocations = bench::ProgramAllocationCount();
+    const auto driverAllocations = bench::LibraryAllocationCount();
     const auto processAllocations = bench::AllocationCount();
+    const double cpuStart = ProcessCpuSeconds();
     int drawCalls = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -139,14 +194,21 @@ void TimeFrames(benchmark::State& state, GlfwWindow& window, Scene& scene, const
         state.SetIterationTime(seconds);
         if (frames.size() < frames.capacity()) frames.push_back(seconds);
     }
-    const double frameCount = std::max<double>(1, static_cast<double>(state.iterations()));
-    const double perFrame = static_cast<double>(bench::ThreadAllocationCount() - allocations) / frameCount;
-    const double processPerFrame = static_cast<double>(bench::AllocationCount() - processAllocations) / frameCount;
+    const double cpuSeconds = ProcessCpuSeconds() - cpuStart;
+    const auto perFrame = [frameCount = std::max<double>(1, static_cast<double>(state.iterations()))](auto count) {
+        return static_cast<double>(count) / frameCount;
+    };
+    const double gamePerFrame = perFrame(bench::ProgramAllocationCount() - allocations);
+    const double driverPerFrame = perFrame(bench::LibraryAllocationCount() - driverAllocations);
+    const double processPerFrame = perFrame(bench::AllocationCount() - processAllocations);
+    bench::SortAllocations(false);
     std::sort(frames.begin(), frames.end());
     state.counters["median_ms"] = frames[frames.size() / 2] * 1000;
     state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)] * 1000;
     state.counters["draw_calls"] = drawCalls;
-    state.counters["allocs_per_frame"] = perFrame;
+    state.counters["cpu_ms"] = perFrame(cpuSeconds * 1000);
+    state.counters["allocs_per_frame"] = gamePerFrame;
+    state.counters["driver_allocs_per_frame"] = driverPerFrame;
     state.counters["process_allocs_per_frame"] = processPerFrame;
     state.counters["mesh_instances"] = static_cast<double>(renderer.Stats().meshInstances);
     state.counters["quads"] = static_cast<double>(renderer.Stats().quads);

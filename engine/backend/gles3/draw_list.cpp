@@ -43,12 +43,16 @@ bool DrawList::SameBatch(const MeshBatch& a, const MeshBatch& b) {
 }
 
 void DrawList::Build(const RenderSystem& render, const Mat4& viewProjection, Vec3 cameraPosition,
-                     Vec3 cameraForward, const PoseOverrides* poses, const SkinPalettes* skins) {
+                     Vec3 cameraForward, const PoseOverrides* poses, const SkinPalettes* skins,
+                     CoarseMeshes* coarse) {
     items_.clear();
     instances_.clear();
     batches_.clear();
     culled_ = 0;
     const auto planes = FrustumPlanes(viewProjection);
+    // Clip w of a point, and how far a unit up the view moves clip y (the projection's scale).
+    const Vec4 clipW{viewProjection[0][3], viewProjection[1][3], viewProjection[2][3], viewProjection[3][3]};
+    const float upScale = glm::length(Vec3(viewProjection[0][1], viewProjection[1][1], viewProjection[2][1]));
 
     for (const Ref<Renderer>& ref : render.Renderers()) {
         const Renderer* renderer = ref.Get();
@@ -73,6 +77,15 @@ void DrawList::Build(const RenderSystem& render, const Mat4& viewProjection, Vec
             continue;
         }
 
+        const float w = glm::dot(clipW, Vec4(centre, 1));
+        // The sphere's diameter over the view's height: r * scale / w of the two units of clip y.
+        const float across = w > 0 ? radius * upScale / w : 1;
+        if (coarse && !skin) {
+            if (across < kCoarseBelow) {
+                mesh = &coarse->For(*mesh, across < kCoarsestBelow ? CoarseMeshes::Level::Coarsest
+                                                                   : CoarseMeshes::Level::Coarse);
+            }
+        }
         const Material* material = renderer->GetSharedMaterial().Get();
         // No material draws the default: white and lit.
         const SurfaceStyle style = material ? StyleOf(*material) : SurfaceStyle{};
@@ -82,6 +95,7 @@ void DrawList::Build(const RenderSystem& render, const Mat4& viewProjection, Vec
         if (skin) {
             item.key.palette = skin->palette.data();
             item.key.joints = skin->joints;
+            item.key.large = across >= kOutlinedFrom;
         }
         item.instance = {model, style.color, style.emission};
         item.depth = glm::dot(centre - cameraPosition, cameraForward);

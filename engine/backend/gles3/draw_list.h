@@ -6,12 +6,14 @@
 // neighbours that share everything. Within an opaque batch the instances run
 // front to back, so that the depth test spares the pixels behind. Each
 // renderer's first material slot is drawn. A skinned model is a batch of its
-// own, with its joint palette. Built on the CPU from the render model; the vectors are reused, so a
-// steady frame allocates nothing.
+// own, with its joint palette. A detailed rigid mesh that is small on screen is
+// drawn from its coarse copy (see CoarseMeshes). Built on the CPU from the
+// render model; the vectors are reused, so a steady frame allocates nothing.
 
 #include <cstdint>
 #include <vector>
 
+#include "engine/backend/gles3/coarse_meshes.h"
 #include "engine/backend/gles3/pose_overrides.h"
 #include "engine/backend/gles3/skin_palettes.h"
 #include "engine/backend/gles3/surface_style.h"
@@ -41,6 +43,8 @@ struct MeshBatch {
     // The joint matrices of a skinned model (none otherwise) and how many of them it uses.
     const Mat4* palette = nullptr;
     std::uint32_t joints = 0;
+    // A skinned model large enough on screen for its outline to read (see kOutlinedFrom).
+    bool large = false;
     std::uint32_t first = 0;
     std::uint32_t count = 0;
 };
@@ -49,9 +53,17 @@ class DrawList {
 public:
     // Collects the live mesh renderers of `render` seen by a view of `viewProjection`
     // from `cameraPosition` looking along `cameraForward`; `poses` moves posed limbs,
-    // `skins` holds the palettes of skinned models (both may be null).
+    // `skins` holds the palettes of skinned models, `coarse` the coarse copies of
+    // meshes (all may be null: none is drawn coarse).
     void Build(const RenderSystem& render, const Mat4& viewProjection, Vec3 cameraPosition, Vec3 cameraForward,
-               const PoseOverrides* poses, const SkinPalettes* skins = nullptr);
+               const PoseOverrides* poses, const SkinPalettes* skins = nullptr, CoarseMeshes* coarse = nullptr);
+
+    // A mesh whose bounding sphere is less across than these shares of the view's height is
+    // drawn coarse, and coarsest.
+    static constexpr float kCoarseBelow = 1.0f / 40, kCoarsestBelow = 1.0f / 120;
+    // A skinned model at least this share of the view's height across is large: smaller, a
+    // character far down the track, its outline would be a dark blot.
+    static constexpr float kOutlinedFrom = 1.0f / 40;
 
     const std::vector<MeshInstance>& Instances() const { return instances_; }
     const std::vector<MeshBatch>& Batches() const { return batches_; }

@@ -40,12 +40,18 @@ GLuint MakeSampler(GLint wrap, GLint minFilter) {
     return s;
 }
 
+// A character's outline, as a share of the viewport's height: about 1.6 pixels
+// in the phone window, so it reads at phone size without swallowing small props.
+constexpr float kOutlineShare = 1.6f / 1170;
+
 // What every mesh program reads in a frame; set again at each change of program.
 struct MeshUniforms {
     Mat4 view;
+    Mat4 projection;
     Mat4 viewProjection;
     const RenderSettings& settings;
     float time;
+    Vec2 viewport;
     Vec3 lightDirection{0, -1, 0};
     Color lightColor = Color::Black();
 
@@ -59,6 +65,9 @@ struct MeshUniforms {
         glUniform1f(p.Uniform("u_time"), time);
         glUniform3f(p.Uniform("u_lightDirection"), lightDirection.x, lightDirection.y, lightDirection.z);
         glUniform3f(p.Uniform("u_lightColor"), lightColor.r, lightColor.g, lightColor.b);
+        const float outline = kOutlineShare * viewport.y;
+        glUniform2f(p.Uniform("u_outlineWidth"), viewport.x > 0 ? 2 * outline / viewport.x : 0, 2 * kOutlineShare);
+        glUniform4fv(p.Uniform("u_projectionDepth"), 1, glm::value_ptr(projection[2]));
     }
 };
 
@@ -131,6 +140,7 @@ void Gles3Renderer::ApplyClip(const std::optional<Rect>& clip) {
 
 const FrameStats& Gles3Renderer::Draw(Scene& scene, Vec2 viewport) {
     stats_ = {};
+    coarse_.FreeDead();
     meshes_->FreeDead();
     textures_->FreeDead();
     view_.Refresh(scene);
@@ -138,18 +148,21 @@ const FrameStats& Gles3Renderer::Draw(Scene& scene, Vec2 viewport) {
     glViewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
     glDisable(GL_CULL_FACE);
     const Camera* camera = Camera::Main();
-    const Color background = camera ? camera->BackgroundColor() : Color::Black();
+    RenderSystem* render = scene.FindSystem<RenderSystem>();
+    // Under a sky, what lies below the horizon and shows no mesh is the horizon's colour.
+    const bool sky = camera && render && render->Settings().sky;
+    const Color background = sky ? render->Settings().skyHorizonColor : camera ? camera->BackgroundColor() : Color::Black();
     glClearColor(background.r, background.g, background.b, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    RenderSystem* render = scene.FindSystem<RenderSystem>();
     worldBatch_.Clear();
     if (camera && render) {
         const float aspect = viewport.y > 0 ? viewport.x / viewport.y : 1;
         const Mat4 view = camera->ViewMatrix();
-        const Mat4 viewProjection = camera->ProjectionMatrix(aspect) * view;
-        DrawMeshes(scene, *render, view, viewProjection);
+        const Mat4 projection = camera->ProjectionMatrix(aspect);
+        const Mat4 viewProjection = projection * view;
+        DrawMeshes(scene, *render, view, projection, viewport);
 
         const Transform& eye = camera->GetTransform();
         const ViewFrame frame{eye.Position(), eye.Right(), eye.Up(), eye.Forward()};
@@ -169,13 +182,15 @@ const FrameStats& Gles3Renderer::Draw(Scene& scene, Vec2 viewport) {
     return stats_;
 }
 
-void Gles3Renderer::DrawMeshes(const Scene& scene, RenderSystem& render, const Mat4& view,
-                               const Mat4& viewProjection) {
+void Gles3Renderer::DrawMeshes(const Scene& scene, RenderSystem& render, const Mat4& view, const Mat4& projection,
+                               Vec2 viewport) {
+    const Mat4 viewProjection = projection * view;
     const AnimatorSystem* animators = scene.FindSystem<AnimatorSystem>();
     if (animators) poses_.Update(*animators);
     skins_.Update(render);
     const Transform& eye = Camera::Main()->GetTransform();
-    drawList_.Build(render, viewProjection, eye.Position(), eye.Forward(), animators ? &poses_ : nullptr, &skins_);
+    drawList_.Build(render, viewProjection, eye.Position(), eye.Forward(), animators ? &poses_ : nullptr, &skins_,
+                    &coarse_);
     const auto& instances = drawList_.Instances();
     stats_.meshBatches = drawList_.Batches().size();
     stats_.meshInstances = instances.size();
@@ -190,7 +205,7 @@ void Gles3Renderer::DrawMeshes(const Scene& scene, RenderSystem& render, const M
                  GL_STREAM_DRAW);
 
     const RenderSettings& settings = render.Settings();
-    MeshUniforms uniforms{view, viewProjection, settings, static_cast<float>(scene.Clock().Time())};
+    MeshUniforms uniforms{view, projection, viewProjection, settings, static_cast<float>(scene.Clock().Time()), viewport};
     if (const Light* sun = view_.MainLight()) {
         uniforms.lightDirection = glm::normalize(sun->GetTransform().Forward());
         uniforms.lightColor = sun->GetColor() * sun->Intensity();
@@ -213,22 +228,34 @@ void Gles3Renderer::DrawMeshes(const Scene& scene, RenderSystem& render, const M
         }
         const bool textured = !batch.texture.IsNone();
         const bool skinned = batch.palette != nullptr;
-        const GlProgram& program = MeshProgram(batch.shading, textured, skinned);
-        if (&program != current) {
-            current = &program;
-            glUseProgram(program.Id());
-            uniforms.Apply(program);
-        }
-        if (skinned) {
-            glUniformMatrix4fv(program.Uniform("u_joints"), static_cast<GLsizei>(batch.joints), GL_FALSE,
-                               glm::value_ptr(*batch.palette));
-        }
+        const auto use = [&](const GlProgram& program) {
+            if (&program != current) {
+                current = &program;
+                glUseProgram(program.Id());
+                uniforms.Apply(program);
+            }
+            if (skinned) {
+                glUniformMatrix4fv(program.Uniform("u_joints"), static_cast<GLsizei>(batch.joints), GL_FALSE,
+                                   glm::value_ptr(*batch.palette));
+            }
+        };
+        use(MeshProgram(batch.shading, textured, skinned));
         ApplyBlend(batch.blend);
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
         if (textured) glBindTexture(GL_TEXTURE_2D, textures_->Get(batch.texture, textures_->White()));
         const GLsizei indices = meshes_->Bind(*batch.mesh, batch.first * sizeof(MeshInstance));
         glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.count));
         ++stats_.drawCalls;
+        // A character's outline, after its body so the depth test keeps it to the rim. Bodies
+        // that write no depth (a see-through bubble) would show the hull through themselves.
+        if (skinned && batch.large && batch.shading == Shading::Lit && batch.blend.depthWrite) {
+            use(OutlineProgram());
+            ApplyBlend({});
+            glCullFace(GL_FRONT);
+            glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.count));
+            glCullFace(GL_BACK);
+            ++stats_.drawCalls;
+        }
     }
     if (!skyDrawn) DrawSky(settings, viewProjection);
     // Quads (billboards, badges, UI) are seen from either side.
@@ -239,10 +266,9 @@ bool Gles3Renderer::DrawSky(const RenderSettings& settings, const Mat4& viewProj
     if (!settings.sky) return false;
     // Built on first use, like the mesh programs: scenes without a sky never pay for it.
     if (!sky_) sky_ = std::make_unique<SkyBackdrop>();
-    sky_->Draw(settings, viewProjection);
+    if (sky_->Draw(settings, viewProjection)) ++stats_.drawCalls;
     // The meshes drawn after it show their outside only.
     glEnable(GL_CULL_FACE);
-    ++stats_.drawCalls;
     return true;
 }
 
@@ -260,6 +286,14 @@ const GlProgram& Gles3Renderer::MeshProgram(Shading shading, bool textured, bool
         glUniform1i(program->Uniform("u_texture"), 0);
     }
     return *program;
+}
+
+const GlProgram& Gles3Renderer::OutlineProgram() {
+    if (!outlineProgram_) {
+        outlineProgram_ = std::make_unique<GlProgram>("mesh outline", OutlineVertexShader().c_str(),
+                                                      OutlineFragmentShader().c_str());
+    }
+    return *outlineProgram_;
 }
 
 void Gles3Renderer::DrawQuads(const QuadBatch& batch, const Mat4& viewProjection, bool depthTest) {

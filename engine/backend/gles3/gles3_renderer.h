@@ -3,9 +3,11 @@
 // dialect) into the bound framebuffer. It reads the models each frame and
 // never changes them. A frame, in order:
 //
-//   1. clear to the main camera's background colour;
+//   1. clear to the main camera's background colour (under a sky, to its horizon colour);
 //   2. opaque meshes, instanced per batch (see DrawList), lit by the first live
-//      light, the ambient colour and the fog of the render settings;
+//      light, the ambient colour and the fog of the render settings; lit
+//      characters (skinned models) toon shaded, each followed by its outline
+//      unless it is only a few pixels tall;
 //   3. the sky of the render settings when they have one (SkyBackdrop), where
 //      no opaque mesh is, then transparent meshes, back to front, blended as their materials say
 //      (meshes show their outside only: back faces are culled);
@@ -64,9 +66,12 @@ public:
     const GpuMeshCache& Meshes() const { return *meshes_; }
 
 private:
-    void DrawMeshes(const Scene& scene, RenderSystem& render, const Mat4& view, const Mat4& viewProjection);
+    void DrawMeshes(const Scene& scene, RenderSystem& render, const Mat4& view, const Mat4& projection,
+                    Vec2 viewport);
     // The mesh variant for `shading`, sampling the main texture when `textured`, skinning when `skinned`.
     const GlProgram& MeshProgram(Shading shading, bool textured, bool skinned);
+    // The characters' outline, built on first use.
+    const GlProgram& OutlineProgram();
     // The sky, when `settings` have one; whether it was drawn (and the program changed).
     bool DrawSky(const RenderSettings& settings, const Mat4& viewProjection);
     void DrawQuads(const QuadBatch& batch, const Mat4& viewProjection, bool depthTest);
@@ -77,6 +82,7 @@ private:
     std::unique_ptr<FontAtlas> atlas_;
     // One mesh program per shading, texturing and skinning (see shader_sources.h), each built on first use.
     std::array<std::unique_ptr<GlProgram>, 16> meshPrograms_;
+    std::unique_ptr<GlProgram> outlineProgram_;
     std::unique_ptr<GlProgram> quadProgram_;
     std::unique_ptr<SkyBackdrop> sky_;
     std::unique_ptr<GpuTextureCache> textures_;
@@ -90,6 +96,7 @@ private:
     SceneView view_;
     PoseOverrides poses_;
     SkinPalettes skins_;
+    CoarseMeshes coarse_;
     DrawList drawList_;
     BlobShadows shadows_;
     WorldQuads worldQuads_;

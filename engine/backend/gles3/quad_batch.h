@@ -46,7 +46,8 @@ public:
     // Quads added from now on are cut to `clip` (x and y of their positions, so
     // screen pixels) when drawn, and left out when wholly outside it; none cuts nothing.
     void SetClip(const std::optional<Rect>& clip) { clip_ = clip; }
-    // Adds a quad with corners in order around its edge.
+    // Adds a quad with corners in order around its edge, unless it would leave no mark
+    // (its corners all at one point, or all fully see-through under alpha blending).
     void AddQuad(const std::array<QuadVertex, 4>& corners, ObjectHandle texture, const BlendState& blend);
     void AddTriangle(const QuadVertex& a, const QuadVertex& b, const QuadVertex& c, ObjectHandle texture,
                      const BlendState& blend) {

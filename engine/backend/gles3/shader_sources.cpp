@@ -8,14 +8,17 @@ std::string MeshHeader(Shading shading, bool textured, bool skinned) {
     std::string header = "#version 300 es\n";
     if (skinned) header += "#define SKINNED\n";
     switch (shading) {
-        case Shading::Lit: header += "#define LIT\n"; break;
+        // Characters (the skinned models) are lit in steps per pixel, with a rim.
+        case Shading::Lit: header += skinned ? "#define TOON\n" : "#define LIT\n"; break;
         case Shading::Unlit: break;
         case Shading::Water: header += "#define LIT\n#define WATER\n"; break;
         case Shading::Lava: header += "#define LAVA\n"; break;
     }
     if (textured) header += "#define TEXTURED\n";
     // Nothing varies within a triangle but the interpolated colour: the vertex shader does it all.
-    if (!textured && (shading == Shading::Lit || shading == Shading::Unlit)) header += "#define VERTEX_COLOUR_ONLY\n";
+    if (!textured && !(shading == Shading::Lit && skinned) && (shading == Shading::Lit || shading == Shading::Unlit)) {
+        header += "#define VERTEX_COLOUR_ONLY\n";
+    }
     return header;
 }
 
@@ -44,11 +47,22 @@ uniform vec3 u_ambient;
 uniform int u_fog;
 uniform vec2 u_fogRange;
 uniform vec3 u_fogColor;
+#ifdef OUTLINE
+// Half the outline's width in clip units per w (x and y), from its width in pixels and the viewport.
+uniform vec2 u_outlineWidth;
+// What a step along the view direction adds to a clip position (the projection's z column).
+uniform vec4 u_projectionDepth;
+#endif
 out vec4 v_color;
 out vec3 v_emission;
 out float v_fog;
 #ifdef TEXTURED
 out vec2 v_uv;
+#endif
+#ifdef TOON
+out vec3 v_normal;
+out vec3 v_viewNormal;
+out float v_glow;
 #endif
 #if defined(WATER) || defined(LAVA)
 out vec3 v_world;
@@ -66,15 +80,29 @@ void main() {
     vec3 light = vec3(1.0);
     // Model parts may keep their own colour (x) or glow, unlit (y); see Mesh::Flags.
     vec3 tint = mix(a_color.rgb, vec3(1.0), a_flags.x);
-#ifdef LIT
+#if defined(LIT) || defined(TOON) || defined(OUTLINE)
     // The inverse transpose of rotation x scale, without inverting: m S^-2 = R S^-1.
     mat3 m = mat3(model);
     vec3 normal = normalize(m * (a_normal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]))));
+#endif
+#ifdef LIT
     light = u_ambient + u_lightColor * max(dot(normal, -u_lightDirection), 0.0);
     light = mix(light, vec3(1.0), a_flags.y);
 #endif
+#ifdef TOON
+    v_normal = normal;
+    v_viewNormal = mat3(u_view) * normal;
+    v_glow = a_flags.y;
+#endif
+#ifdef OUTLINE
+    // A darker shade of the surface's own colour.
+    light = vec3(0.28);
+#endif
     v_color = vec4(tint * a_vertexColor.rgb * light, a_color.a * a_vertexColor.a);
     v_emission = a_emission.rgb;
+#ifdef OUTLINE
+    v_emission = vec3(0.0);
+#endif
     float depth = (u_view * world).z;
     v_fog = u_fog == 1 ? clamp((u_fogRange.y - depth) / max(u_fogRange.y - u_fogRange.x, 0.0001), 0.0, 1.0) : 1.0;
 #ifdef VERTEX_COLOUR_ONLY
@@ -87,6 +115,16 @@ void main() {
     v_world = world.xyz;
 #endif
     gl_Position = u_viewProjection * world;
+#ifdef OUTLINE
+    // The hull pushed out along the normal as seen on screen, the same few pixels wide near and far.
+    vec2 outward = (u_viewProjection * vec4(normal, 0.0)).xy;
+    gl_Position.xy += normalize(outward + vec2(1e-6)) * u_outlineWidth * gl_Position.w;
+    // And set back in depth by a tenth of a model unit, in place on screen: the hull then shows
+    // where the body stands clear of what is behind it (its silhouette, a limb before the chest),
+    // not round small parts that sit on its surface (eyes, emblems).
+    vec4 behind = gl_Position + (0.1 * length(a_model0.xyz)) * u_projectionDepth;
+    gl_Position.z = behind.z / behind.w * gl_Position.w;
+#endif
 }
 )";
 
@@ -104,6 +142,14 @@ in vec3 v_world;
 uniform float u_time;
 #endif
 uniform vec3 u_fogColor;
+#ifdef TOON
+in vec3 v_normal;
+in vec3 v_viewNormal;
+in float v_glow;
+uniform vec3 u_lightDirection;
+uniform vec3 u_lightColor;
+uniform vec3 u_ambient;
+#endif
 out vec4 fragColor;
 void main() {
 #ifdef VERTEX_COLOUR_ONLY
@@ -121,6 +167,16 @@ void main() {
     base *= texture(u_texture, uv);
 #endif
     vec3 rgb = base.rgb;
+#ifdef TOON
+    // Three steps of light (the shade, a half-lit band, full light), each edge
+    // softened over a few hundredths so that it does not crawl, and a soft rim
+    // of light round the silhouette that lifts the figure off what is behind it.
+    float facing = dot(normalize(v_normal), -u_lightDirection);
+    float ramp = 0.15 + 0.4 * smoothstep(-0.04, 0.04, facing) + 0.45 * smoothstep(0.46, 0.54, facing);
+    float rim = smoothstep(0.6, 0.95, 1.0 - abs(normalize(v_viewNormal).z));
+    vec3 light = mix(u_ambient + u_lightColor * ramp, vec3(1.0), v_glow);
+    rgb = rgb * light + (u_lightColor + vec3(0.3)) * (0.25 * rim);
+#endif
 #ifdef WATER
     float ripple = sin(v_world.x * 1.7 + u_time * 2.0) * sin(v_world.z * 1.3 - u_time * 1.6);
     rgb += vec3(0.12, 0.16, 0.2) * smoothstep(0.55, 1.0, ripple);
@@ -144,6 +200,10 @@ std::string MeshVertexShader(Shading shading, bool textured, bool skinned) {
 std::string MeshFragmentShader(Shading shading, bool textured, bool skinned) {
     return MeshHeader(shading, textured, skinned) + kMeshFragmentBody;
 }
+
+std::string OutlineVertexShader() { return std::string("#version 300 es\n#define SKINNED\n#define OUTLINE\n#define VERTEX_COLOUR_ONLY\n") + kMeshVertexBody; }
+
+std::string OutlineFragmentShader() { return std::string("#version 300 es\n#define VERTEX_COLOUR_ONLY\n") + kMeshFragmentBody; }
 
 const char* const kQuadVertexShader = R"(#version 300 es
 layout(location = 0) in vec3 a_position;

@@ -1,6 +1,7 @@
 #pragma once
-// GlfwWindow: the desktop window with an OpenGL ES 3.0 context made through EGL
-// (the WebGL2 dialect), its mouse, keys and focus. One window per process.
+// GlfwWindow: the desktop window with an OpenGL ES 3.0 context (the WebGL2
+// dialect), made by the system's own interface (GLX on X11) or else through
+// EGL, its mouse, keys and focus. One window per process.
 //
 // Keys the run cares about are counted between TakeEvents calls: Escape (the
 // back button) and F12 (a screenshot). Focus changes are reported as the last

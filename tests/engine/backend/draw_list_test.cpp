@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/gles3/draw_list.h"
+#include "engine/render/glb_reader.h"
 #include "engine/render/primitive_meshes.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "tests/engine/backend/fixture_scene.h"
+#include "tests/engine/render/glb_edit.h"
 
 namespace evo {
 namespace {
@@ -135,6 +138,31 @@ TEST(DrawList, OpaqueCopiesRunFrontToBackAndMirroredOnesBatchApart) {
         EXPECT_EQ(order, (std::vector<float>{2, 5, 9})) << (b.mirrored ? "mirrored" : "plain");
     }
     EXPECT_EQ(batches, 2);
+}
+
+TEST(DrawList, OnlyCharactersLargeOnScreenAreMarkedForTheirOutline) {
+    const std::unique_ptr<Model> bar =
+        ReadGlb("bent_bar.glb", test::ReadBytes(EVO_SOURCE_DIR "/tests/engine/render/fixtures/bent_bar.glb"));
+    // The bar is three units tall: a fifth of the view's height at 10 units, a 200th at 400.
+    for (const auto& [distance, large] : {std::pair{10.0f, true}, std::pair{400.0f, false}}) {
+        SCOPED_TRACE(distance);
+        test::PresentScene f(test::kFixtureScreen);
+        const Vec3 ahead = f.AddFarSeeingCamera(distance);
+        SceneObject& body = f.scene.CreateObject("Bar");
+        body.GetTransform().SetPosition(ahead);
+        body.AddComponent<SkinnedMeshRenderer>().SetModel(bar.get());
+        f.Step();
+
+        SkinPalettes skins;
+        skins.Update(f.render);
+        const Camera& camera = *f.camera;
+        const Mat4 vp = camera.ProjectionMatrix(test::kFixtureScreen.x / test::kFixtureScreen.y) * camera.ViewMatrix();
+        DrawList list;
+        list.Build(f.render, vp, camera.GetTransform().Position(), camera.GetTransform().Forward(), nullptr, &skins);
+        ASSERT_EQ(list.Batches().size(), 1u);
+        ASSERT_NE(list.Batches().front().palette, nullptr);
+        EXPECT_EQ(list.Batches().front().large, large);
+    }
 }
 
 }  // namespace

@@ -80,6 +80,14 @@ void PresentScene::Step(int frames) {
     for (int i = 0; i < frames; ++i) scene.Tick(1 / 60.f);
 }
 
+Vec3 PresentScene::AddFarSeeingCamera(float ahead) {
+    SceneObject& eye = scene.CreateObject("Main Camera");
+    eye.SetTag("MainCamera");
+    camera = &eye.AddComponent<Camera>();
+    camera->SetClipPlanes(0.3f, 1000);
+    return eye.GetTransform().Forward() * ahead;
+}
+
 void PresentScene::BuildShowcase() {
     Scene::BuildScope build(scene);
     SceneObject& eye = scene.CreateObject("Main Camera");

@@ -64,6 +64,9 @@ struct PresentScene {
 
     // A material the scene keeps alive.
     Material& MakeMaterial(const Color& color, const char* shader = "Lit");
+    // A main camera at the origin that sees a kilometre ahead (the scene's `camera`);
+    // returns the point `ahead` units in front of it.
+    Vec3 AddFarSeeingCamera(float ahead);
     // Builds the showcase described above.
     void BuildShowcase();
     // Builds the map described above, with about `renderers` mesh renderers.
