@@ -47,15 +47,6 @@ constexpr float kHeadlessDelta = 1.0f / 60.0f;
 // How long requests still running at exit (the session upload) may take.
 constexpr std::chrono::seconds kExitRequestWait{3};
 
-// Lets the requests sent while quitting finish, within a bound.
-void FinishRequests(WebClient& web) {
-    const auto deadline = std::chrono::steady_clock::now() + kExitRequestWait;
-    while (web.PendingCount() > 0 && std::chrono::steady_clock::now() < deadline) {
-        web.Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-}
-
 // The bot's finger becomes the scene's pointer source, and the bot joins the frame.
 AutoplayBot& AddBot(Scene& scene, const Options& options) {
     auto finger = std::make_unique<BotFinger>();
@@ -147,7 +138,7 @@ int RunGame(const Options& options) {
         }
         scene.Quit();
         store.Flush();
-        FinishRequests(web);
+        web.Settle(kExitRequestWait);
         if (scene.UncaughtErrorCount() > 0 && options.autoplay) exitCode = 3;
         if (bot != nullptr && bot->Stuck()) exitCode = 4;
     }
