@@ -103,6 +103,10 @@ private:
         bool loading = false;
     };
 
+    // The file of `path`, or nullptr when none exists. Where a path's file was
+    // found is kept, so a path met again (a template or material named by many
+    // entries) costs no look on disk.
+    const ContentFile* Locate(std::string_view path);
     // The entry of `path` with what its file holds loaded, or nullptr when no
     // file exists. A template is built only when `templates` is set, so asking
     // a JSON data file for an asset is no error.
@@ -120,6 +124,7 @@ private:
     ContentFiles files_;
     Ref<SceneObject> templates_;
     std::unordered_map<std::string, Entry> entries_;
+    std::unordered_map<std::string, ContentFile> located_;
     std::vector<std::string> loading_;
     bool decodeOnLoad_ = false;
 };
