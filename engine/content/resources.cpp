@@ -89,7 +89,7 @@ Resources::Entry* Resources::Fetch(std::string_view path, bool templates) {
 }
 
 bool Resources::LoadEntry(Entry& entry, const std::string& path, const ContentFile& file, bool templates) {
-    const std::string bytes = files_.Read(file);
+    std::string bytes = files_.Read(file);
     std::unique_ptr<Asset> asset;
     if (file.extension == "json") {
         const Json document = ParseJsonText(bytes, file.name);
@@ -107,7 +107,7 @@ bool Resources::LoadEntry(Entry& entry, const std::string& path, const ContentFi
         entry.text->SetName(std::string(ResourceStem(path)));
         return true;
     } else {
-        asset = (*AssetTypes::Get().FindFileLoader(file.extension))(file.name, bytes);
+        asset = (*AssetTypes::Get().FindFileLoader(file.extension))(file.name, std::move(bytes));
         if (decodeOnLoad_) asset->ReadNow();
     }
     asset->SetPath(path);
