@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -46,6 +47,13 @@ bool RunOver(const AutoplayBot* bot) { return g_stopRequested || (bot != nullptr
 constexpr float kHeadlessDelta = 1.0f / 60.0f;
 // How long requests still running at exit (the session upload) may take.
 constexpr std::chrono::seconds kExitRequestWait{3};
+
+// Headless, the scene's objects hold nothing beyond the process: once the quit
+// hooks have run and the store is flushed, the exit takes their memory back at
+// once instead of fifteen thousand frees and destruction hooks. Kept reachable,
+// so a leak checker sees no leak.
+Scene* g_leftToTheExit = nullptr;
+void LeaveToTheExit(std::unique_ptr<Scene> scene) { g_leftToTheExit = scene.release(); }
 
 // The bot's finger becomes the scene's pointer source, and the bot joins the frame.
 AutoplayBot& AddBot(Scene& scene, const Options& options) {
@@ -118,7 +126,8 @@ int RunGame(const Options& options) {
     ApplySimulatedAdSettings(services.ads, KitSettings::Get());
     int exitCode = 0;
     {
-        Scene scene;
+        auto owned = std::make_unique<Scene>();
+        Scene& scene = *owned;
         const bool windowed = window != nullptr;
         AddEngineSystems(scene, options.contentDir, web, services.Set(), windowed ? window->makeAudio() : nullptr);
         // Headless, nothing draws: particles keep only what gameplay reads.
@@ -133,14 +142,17 @@ int RunGame(const Options& options) {
         if (windowed) {
             exitCode = window->runDesktop(scene, DesktopRunOptions(options, bot));
             if (exitCode != kDesktopOk) std::fprintf(stderr, "%s\n", std::string(window->exitText(exitCode)).c_str());
+            // The sound device goes with its source objects, in order.
+            scene.Quit();
         } else {
             RunHeadless(scene, options, bot);
+            scene.QuitHooks();
         }
-        scene.Quit();
         store.Flush();
         web.Settle(kExitRequestWait);
         if (scene.UncaughtErrorCount() > 0 && options.autoplay) exitCode = 3;
         if (bot != nullptr && bot->Stuck()) exitCode = 4;
+        if (!windowed) LeaveToTheExit(std::move(owned));
     }
     ResetPlatform();
     SetPreferences(nullptr);
