@@ -74,6 +74,7 @@ int RunDesktop(Scene& scene, const DesktopOptions& options) {
         return kDesktopFailed;
     }
 
+    if (options.awaitScene) options.awaitScene();
     InputSystem& input = FindOrAdd<InputSystem>(scene);
     BackButton& back = FindOrAdd<BackButton>(scene);
     if (!offscreen && !options.keepPointerSource) {

@@ -53,6 +53,9 @@ struct DesktopOptions {
     std::function<void(long frame, const FrameStats& stats)> onFrame;
     // Asked before each frame; true ends the run (none: only the window or `frames` end it).
     std::function<bool()> shouldStop;
+    // Called once the window and renderer are up, before the scene is first
+    // touched: the scene may still be loading on another thread till it returns.
+    std::function<void()> awaitScene;
 };
 
 // Exit codes of RunDesktop.

@@ -13,6 +13,7 @@
 #include "app/desktop_run.h"
 #include "app/engine_systems.h"
 #include "app/main_scene.h"
+#include "app/scene_load_thread.h"
 #include "app/simulated_ad_settings.h"
 #include "app/type_setup.h"
 #include "app/window_module.h"
@@ -80,7 +81,8 @@ void RunHeadless(Scene& scene, const Options& options, const AutoplayBot* bot) {
     }
 }
 
-DesktopOptions DesktopRunOptions(const Options& options, const AutoplayBot* bot) {
+// `bot` is read at each frame: it joins while the scene loads.
+DesktopOptions DesktopRunOptions(const Options& options, AutoplayBot* const& bot) {
     DesktopOptions desktop;
     desktop.width = options.width;
     desktop.height = options.height;
@@ -89,7 +91,7 @@ DesktopOptions DesktopRunOptions(const Options& options, const AutoplayBot* bot)
     if (options.frames) desktop.frames = *options.frames;
     desktop.fontsDirectory = options.contentDir + "/Fonts";
     desktop.keepPointerSource = options.autoplay;
-    desktop.shouldStop = [bot] { return RunOver(bot); };
+    desktop.shouldStop = [&bot] { return RunOver(bot); };
     return desktop;
 }
 
@@ -129,22 +131,30 @@ int RunGame(const Options& options) {
         auto owned = std::make_unique<Scene>();
         Scene& scene = *owned;
         const bool windowed = window != nullptr;
-        AddEngineSystems(scene, options.contentDir, web, services.Set(), windowed ? window->makeAudio() : nullptr);
-        // Headless, nothing draws: particles keep only what gameplay reads.
-        scene.FindSystem<RenderSystem>()->SetDrawn(windowed);
-        scene.AddSystem<PreferenceCommitSystem>(store);
-
         std::signal(SIGINT, RequestStop);
         std::signal(SIGTERM, RequestStop);
 
-        AutoplayBot* bot = options.autoplay ? &AddBot(scene, options) : nullptr;
-        Resources::Of(scene).LoadScene(kMainScenePath);
+        AutoplayBot* bot = nullptr;
+        const auto build = [&] {
+            AddEngineSystems(scene, options.contentDir, web, services.Set(), windowed ? window->makeAudio() : nullptr);
+            // Headless, nothing draws: particles keep only what gameplay reads.
+            scene.FindSystem<RenderSystem>()->SetDrawn(windowed);
+            scene.AddSystem<PreferenceCommitSystem>(store);
+            bot = options.autoplay ? &AddBot(scene, options) : nullptr;
+            Resources::Of(scene).LoadScene(kMainScenePath);
+        };
         if (windowed) {
-            exitCode = window->runDesktop(scene, DesktopRunOptions(options, bot));
+            SceneLoadThread loading(build);
+            DesktopOptions desktop = DesktopRunOptions(options, bot);
+            desktop.awaitScene = [&loading] { loading.Wait(); };
+            exitCode = window->runDesktop(scene, desktop);
+            // A window that never opened: the load ends here, and a content fault is told first.
+            loading.Wait();
             if (exitCode != kDesktopOk) std::fprintf(stderr, "%s\n", std::string(window->exitText(exitCode)).c_str());
             // The sound device goes with its source objects, in order.
             scene.Quit();
         } else {
+            build();
             RunHeadless(scene, options, bot);
             scene.QuitHooks();
         }
