@@ -9,9 +9,11 @@
 #include "app/content_check.h"
 #include "app/game_app.h"
 #include "app/options.h"
+#include "app/start_heap.h"
 #include "engine/platform/log.h"
 
 int main(int argc, char** argv) {
+    evo::PrepareStartHeap();
     evo::Options options;
     try {
         options = evo::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
