@@ -20,7 +20,7 @@
 //
 // Sound: build the scene's AudioSystem with MakeDesktopAudio() before the scene
 // (sources join the first audio system), so the run plays through OpenAL.
-// The caller quits the scene (scene.Quit()) after RunDesktop returns.
+// The caller quits the scene (its quit hooks at least) after RunDesktop returns.
 
 #include <functional>
 #include <memory>

@@ -49,10 +49,11 @@ constexpr float kHeadlessDelta = 1.0f / 60.0f;
 // How long requests still running at exit (the session upload) may take.
 constexpr std::chrono::seconds kExitRequestWait{3};
 
-// Headless, the scene's objects hold nothing beyond the process: once the quit
-// hooks have run and the store is flushed, the exit takes their memory back at
-// once instead of fifteen thousand frees and destruction hooks. Kept reachable,
-// so a leak checker sees no leak.
+// The scene's objects hold nothing beyond the process (the sound device goes
+// at the quit hooks, the window is closed by then): once the hooks have run and
+// the store is flushed, the exit takes their memory back at once instead of
+// fifteen thousand frees and destruction hooks. Kept reachable, so a leak
+// checker sees no leak.
 Scene* g_leftToTheExit = nullptr;
 void LeaveToTheExit(std::unique_ptr<Scene> scene) { g_leftToTheExit = scene.release(); }
 
@@ -151,18 +152,16 @@ int RunGame(const Options& options) {
             // A window that never opened: the load ends here, and a content fault is told first.
             loading.Wait();
             if (exitCode != kDesktopOk) std::fprintf(stderr, "%s\n", std::string(window->exitText(exitCode)).c_str());
-            // The sound device goes with its source objects, in order.
-            scene.Quit();
         } else {
             build();
             RunHeadless(scene, options, bot);
-            scene.QuitHooks();
         }
+        scene.QuitHooks();
         store.Flush();
         web.Settle(kExitRequestWait);
         if (scene.UncaughtErrorCount() > 0 && options.autoplay) exitCode = 3;
         if (bot != nullptr && bot->Stuck()) exitCode = 4;
-        if (!windowed) LeaveToTheExit(std::move(owned));
+        LeaveToTheExit(std::move(owned));
     }
     ResetPlatform();
     SetPreferences(nullptr);
