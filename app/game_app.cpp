@@ -143,6 +143,9 @@ int RunGame(const Options& options) {
             scene.AddSystem<PreferenceCommitSystem>(store);
             bot = options.autoplay ? &AddBot(scene, options) : nullptr;
             Resources::Of(scene).LoadScene(kMainScenePath);
+            // The window takes longer to open than the scene to load: pictures and
+            // models are decoded meanwhile, not by the first frame.
+            if (windowed) Resources::Of(scene).ReadAllNow();
         };
         if (windowed) {
             SceneLoadThread loading(build);

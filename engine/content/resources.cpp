@@ -170,6 +170,16 @@ TextAsset* Resources::LoadText(std::string_view path) {
     return entry.text.get();
 }
 
+void Resources::ReadAllNow() {
+    for (auto& [path, entry] : entries_) {
+        if (entry.asset == nullptr) continue;
+        try {
+            entry.asset->ReadNow();
+        } catch (const ContentError&) {
+        }
+    }
+}
+
 std::optional<Json> Resources::LoadJson(std::string_view path) {
     const TextAsset* text = LoadText(path);
     if (text == nullptr) return std::nullopt;

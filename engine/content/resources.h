@@ -83,6 +83,10 @@ public:
     // off: on first use). The content checker turns it on, so a file that does
     // not read is reported.
     void SetDecodeOnLoad(bool decode) { decodeOnLoad_ = decode; }
+    // Reads every loaded asset whole now, for a start with time to spare on
+    // another thread; one that does not read is left to fail where it is first
+    // used, as it would have.
+    void ReadAllNow();
     // The hidden parent of every loaded template.
     SceneObject& TemplatesRoot() const { return *templates_; }
 
