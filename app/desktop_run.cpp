@@ -27,6 +27,10 @@ T& FindOrAdd(Scene& scene) {
     return scene.AddSystem<T>();
 }
 
+// What the run that ends its process leaves open, kept reachable for a leak checker.
+GlfwWindow* g_leftWindow = nullptr;
+Gles3Renderer* g_leftRenderer = nullptr;
+
 bool SaveFramebuffer(const std::string& path, Vec2 size) {
     const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
     return WritePng(path, w, h, ReadPixels(w, h));
@@ -132,6 +136,10 @@ int RunDesktop(Scene& scene, const DesktopOptions& options) {
         pacer.Wait();
     }
     window->SetPointerSink(nullptr);
+    if (options.leaveToExit) {
+        g_leftRenderer = renderer.release();
+        g_leftWindow = window.release();
+    }
     return result;
 }
 

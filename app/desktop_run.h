@@ -56,6 +56,10 @@ struct DesktopOptions {
     // Called once the window and renderer are up, before the scene is first
     // touched: the scene may still be loading on another thread till it returns.
     std::function<void()> awaitScene;
+    // The process ends soon after the run: the window and renderer are left
+    // open for the exit to take back (the display server closes the window as
+    // the process goes), which is quicker than closing them one by one.
+    bool leaveToExit = false;
 };
 
 // Exit codes of RunDesktop.

@@ -93,6 +93,7 @@ DesktopOptions DesktopRunOptions(const Options& options, AutoplayBot* const& bot
     desktop.fontsDirectory = options.contentDir + "/Fonts";
     desktop.keepPointerSource = options.autoplay;
     desktop.shouldStop = [&bot] { return RunOver(bot); };
+    desktop.leaveToExit = true;
     return desktop;
 }
 
