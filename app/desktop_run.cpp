@@ -27,9 +27,10 @@ T& FindOrAdd(Scene& scene) {
     return scene.AddSystem<T>();
 }
 
-// What the run that ends its process leaves open, kept reachable for a leak checker.
-GlfwWindow* g_leftWindow = nullptr;
-Gles3Renderer* g_leftRenderer = nullptr;
+// What the run that ends its process leaves open, kept reachable for a leak
+// checker (volatile: written and never read, the stores must stay).
+GlfwWindow* volatile g_leftWindow = nullptr;
+Gles3Renderer* volatile g_leftRenderer = nullptr;
 
 bool SaveFramebuffer(const std::string& path, Vec2 size) {
     const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);

@@ -53,8 +53,8 @@ constexpr std::chrono::seconds kExitRequestWait{3};
 // at the quit hooks, the window is closed by then): once the hooks have run and
 // the store is flushed, the exit takes their memory back at once instead of
 // fifteen thousand frees and destruction hooks. Kept reachable, so a leak
-// checker sees no leak.
-Scene* g_leftToTheExit = nullptr;
+// checker sees no leak (volatile: written and never read, the store must stay).
+Scene* volatile g_leftToTheExit = nullptr;
 void LeaveToTheExit(std::unique_ptr<Scene> scene) { g_leftToTheExit = scene.release(); }
 
 // The bot's finger becomes the scene's pointer source, and the bot joins the frame.
