@@ -27,6 +27,11 @@ T& FindOrAdd(Scene& scene) {
     return scene.AddSystem<T>();
 }
 
+// What the run that ends its process leaves open, kept reachable for a leak
+// checker (volatile: written and never read, the stores must stay).
+GlfwWindow* volatile g_leftWindow = nullptr;
+Gles3Renderer* volatile g_leftRenderer = nullptr;
+
 bool SaveFramebuffer(const std::string& path, Vec2 size) {
     const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
     return WritePng(path, w, h, ReadPixels(w, h));
@@ -74,6 +79,7 @@ int RunDesktop(Scene& scene, const DesktopOptions& options) {
         return kDesktopFailed;
     }
 
+    if (options.awaitScene) options.awaitScene();
     InputSystem& input = FindOrAdd<InputSystem>(scene);
     BackButton& back = FindOrAdd<BackButton>(scene);
     if (!offscreen && !options.keepPointerSource) {
@@ -131,6 +137,10 @@ int RunDesktop(Scene& scene, const DesktopOptions& options) {
         pacer.Wait();
     }
     window->SetPointerSink(nullptr);
+    if (options.leaveToExit) {
+        g_leftRenderer = renderer.release();
+        g_leftWindow = window.release();
+    }
     return result;
 }
 

@@ -20,7 +20,7 @@
 //
 // Sound: build the scene's AudioSystem with MakeDesktopAudio() before the scene
 // (sources join the first audio system), so the run plays through OpenAL.
-// The caller quits the scene (scene.Quit()) after RunDesktop returns.
+// The caller quits the scene (its quit hooks at least) after RunDesktop returns.
 
 #include <functional>
 #include <memory>
@@ -53,6 +53,13 @@ struct DesktopOptions {
     std::function<void(long frame, const FrameStats& stats)> onFrame;
     // Asked before each frame; true ends the run (none: only the window or `frames` end it).
     std::function<bool()> shouldStop;
+    // Called once the window and renderer are up, before the scene is first
+    // touched: the scene may still be loading on another thread till it returns.
+    std::function<void()> awaitScene;
+    // The process ends soon after the run: the window and renderer are left
+    // open for the exit to take back (the display server closes the window as
+    // the process goes), which is quicker than closing them one by one.
+    bool leaveToExit = false;
 };
 
 // Exit codes of RunDesktop.

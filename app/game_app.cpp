@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -12,6 +13,7 @@
 #include "app/desktop_run.h"
 #include "app/engine_systems.h"
 #include "app/main_scene.h"
+#include "app/scene_load_thread.h"
 #include "app/simulated_ad_settings.h"
 #include "app/type_setup.h"
 #include "app/window_module.h"
@@ -47,14 +49,13 @@ constexpr float kHeadlessDelta = 1.0f / 60.0f;
 // How long requests still running at exit (the session upload) may take.
 constexpr std::chrono::seconds kExitRequestWait{3};
 
-// Lets the requests sent while quitting finish, within a bound.
-void FinishRequests(WebClient& web) {
-    const auto deadline = std::chrono::steady_clock::now() + kExitRequestWait;
-    while (web.PendingCount() > 0 && std::chrono::steady_clock::now() < deadline) {
-        web.Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-}
+// The scene's objects hold nothing beyond the process (the sound device goes
+// at the quit hooks, the window is closed by then): once the hooks have run and
+// the store is flushed, the exit takes their memory back at once instead of
+// fifteen thousand frees and destruction hooks. Kept reachable, so a leak
+// checker sees no leak (volatile: written and never read, the store must stay).
+Scene* volatile g_leftToTheExit = nullptr;
+void LeaveToTheExit(std::unique_ptr<Scene> scene) { g_leftToTheExit = scene.release(); }
 
 // The bot's finger becomes the scene's pointer source, and the bot joins the frame.
 AutoplayBot& AddBot(Scene& scene, const Options& options) {
@@ -81,7 +82,8 @@ void RunHeadless(Scene& scene, const Options& options, const AutoplayBot* bot) {
     }
 }
 
-DesktopOptions DesktopRunOptions(const Options& options, const AutoplayBot* bot) {
+// `bot` is read at each frame: it joins while the scene loads.
+DesktopOptions DesktopRunOptions(const Options& options, AutoplayBot* const& bot) {
     DesktopOptions desktop;
     desktop.width = options.width;
     desktop.height = options.height;
@@ -90,7 +92,8 @@ DesktopOptions DesktopRunOptions(const Options& options, const AutoplayBot* bot)
     if (options.frames) desktop.frames = *options.frames;
     desktop.fontsDirectory = options.contentDir + "/Fonts";
     desktop.keepPointerSource = options.autoplay;
-    desktop.shouldStop = [bot] { return RunOver(bot); };
+    desktop.shouldStop = [&bot] { return RunOver(bot); };
+    desktop.leaveToExit = true;
     return desktop;
 }
 
@@ -127,29 +130,42 @@ int RunGame(const Options& options) {
     ApplySimulatedAdSettings(services.ads, KitSettings::Get());
     int exitCode = 0;
     {
-        Scene scene;
+        auto owned = std::make_unique<Scene>();
+        Scene& scene = *owned;
         const bool windowed = window != nullptr;
-        AddEngineSystems(scene, options.contentDir, web, services.Set(), windowed ? window->makeAudio() : nullptr);
-        // Headless, nothing draws: particles keep only what gameplay reads.
-        scene.FindSystem<RenderSystem>()->SetDrawn(windowed);
-        scene.AddSystem<PreferenceCommitSystem>(store);
-
         std::signal(SIGINT, RequestStop);
         std::signal(SIGTERM, RequestStop);
 
-        AutoplayBot* bot = options.autoplay ? &AddBot(scene, options) : nullptr;
-        Resources::Of(scene).LoadScene(kMainScenePath);
+        AutoplayBot* bot = nullptr;
+        const auto build = [&] {
+            AddEngineSystems(scene, options.contentDir, web, services.Set(), windowed ? window->makeAudio() : nullptr);
+            // Headless, nothing draws: particles keep only what gameplay reads.
+            scene.FindSystem<RenderSystem>()->SetDrawn(windowed);
+            scene.AddSystem<PreferenceCommitSystem>(store);
+            bot = options.autoplay ? &AddBot(scene, options) : nullptr;
+            Resources::Of(scene).LoadScene(kMainScenePath);
+            // The window takes longer to open than the scene to load: pictures and
+            // models are decoded meanwhile, not by the first frame.
+            if (windowed) Resources::Of(scene).ReadAllNow();
+        };
         if (windowed) {
-            exitCode = window->runDesktop(scene, DesktopRunOptions(options, bot));
+            SceneLoadThread loading(build);
+            DesktopOptions desktop = DesktopRunOptions(options, bot);
+            desktop.awaitScene = [&loading] { loading.Wait(); };
+            exitCode = window->runDesktop(scene, desktop);
+            // A window that never opened: the load ends here, and a content fault is told first.
+            loading.Wait();
             if (exitCode != kDesktopOk) std::fprintf(stderr, "%s\n", std::string(window->exitText(exitCode)).c_str());
         } else {
+            build();
             RunHeadless(scene, options, bot);
         }
-        scene.Quit();
+        scene.QuitHooks();
         store.Flush();
-        FinishRequests(web);
+        web.Settle(kExitRequestWait);
         if (scene.UncaughtErrorCount() > 0 && options.autoplay) exitCode = 3;
         if (bot != nullptr && bot->Stuck()) exitCode = 4;
+        LeaveToTheExit(std::move(owned));
     }
     ResetPlatform();
     SetPreferences(nullptr);

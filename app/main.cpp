@@ -1,6 +1,7 @@
 // evorun: the game. See README for the options.
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -9,9 +10,29 @@
 #include "app/content_check.h"
 #include "app/game_app.h"
 #include "app/options.h"
+#include "app/start_heap.h"
 #include "engine/platform/log.h"
 
+namespace {
+
+// Ends the process after a game run, whose scene and window are left for the
+// exit to take back: the libraries' own clean-up at exit (the GL driver's most
+// of all) would only undo what the system undoes anyway. Output is flushed
+// first. A sanitized build ends the ordinary way, so that its leak check runs.
+int EndAfterRun(int code) {
+#if defined(__SANITIZE_ADDRESS__)
+    return code;
+#else
+    std::cout.flush();
+    std::fflush(nullptr);
+    std::_Exit(code);
+#endif
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    evo::PrepareStartHeap();
     evo::Options options;
     try {
         options = evo::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -26,7 +47,7 @@ int main(int argc, char** argv) {
     evo::Log::SetVerbose(options.verbose);
     try {
         if (options.checkContent) return evo::CheckContent(options.contentDir, std::cout) > 0 ? 1 : 0;
-        return evo::RunGame(options);
+        return EndAfterRun(evo::RunGame(options));
     } catch (const std::exception& e) {
         evo::Log::Error(std::string("evorun: ") + e.what());
         return 1;

@@ -30,12 +30,12 @@ void RegisterAssetTypes() {
     AssetTypes& assets = AssetTypes::Get();
     assets.RegisterJsonType<Material>();
     assets.RegisterJsonType<AnimatorController>();
-    assets.RegisterFileLoader("wav", [](const std::string& file, std::string_view bytes) -> std::unique_ptr<Asset> {
+    assets.RegisterFileLoader("wav", [](const std::string& file, std::string bytes) -> std::unique_ptr<Asset> {
         const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
         return AudioClip::FromWav(file, data);
     });
-    assets.RegisterFileLoader("glb", [](const std::string& file, std::string_view bytes) -> std::unique_ptr<Asset> {
-        return GlbModel(file, bytes);
+    assets.RegisterFileLoader("glb", [](const std::string& file, std::string bytes) -> std::unique_ptr<Asset> {
+        return GlbModel(file, std::move(bytes));
     });
     assets.RegisterBuiltIn("Primitives/", [](std::string_view path) -> Asset* { return FindPrimitiveMesh(path); });
 }

@@ -74,4 +74,6 @@ void AudioSystem::OnAfterUpdate(Scene& scene) {
 
 void AudioSystem::OnPause(Scene&, bool paused) { backend_->SetSuspended(paused); }
 
+void AudioSystem::OnQuit(Scene&) { backend_ = std::make_unique<NullAudioBackend>(); }
+
 }  // namespace evo

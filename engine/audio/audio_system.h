@@ -25,6 +25,9 @@ public:
 
     void OnAfterUpdate(Scene& scene) override;
     void OnPause(Scene& scene, bool paused) override;
+    // The application is quitting: the sound device goes now (silence takes its
+    // place), so it closes whether or not the scene is torn down after.
+    void OnQuit(Scene& scene) override;
 
     // Called by sources and listeners as they become live or stop being live.
     void Add(AudioSource& source) { sources_.push_back(&source); }

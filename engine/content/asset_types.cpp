@@ -13,11 +13,11 @@ AssetTypes& AssetTypes::Get() {
 }
 
 AssetTypes::AssetTypes() : extensions_{"json"} {
-    RegisterFileLoader("txt", [](const std::string&, std::string_view bytes) {
-        return std::unique_ptr<Asset>(new TextAsset(std::string(bytes)));
+    RegisterFileLoader("txt", [](const std::string&, std::string bytes) {
+        return std::unique_ptr<Asset>(new TextAsset(std::move(bytes)));
     });
-    RegisterFileLoader("png", [](const std::string& file, std::string_view bytes) {
-        return std::unique_ptr<Asset>(PngTexture(file, bytes));
+    RegisterFileLoader("png", [](const std::string& file, std::string bytes) {
+        return std::unique_ptr<Asset>(PngTexture(file, std::move(bytes)));
     });
 }
 

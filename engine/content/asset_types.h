@@ -20,7 +20,8 @@ using AssetFactory = std::unique_ptr<Asset> (*)();
 // Finds a built-in asset (one made in code, like the primitive meshes) by its full path, or nullptr.
 using BuiltInAssets = std::function<Asset*(std::string_view path)>;
 // Turns a file's bytes into an asset; throws ContentError (naming `file`) on bad data.
-using FileLoader = std::function<std::unique_ptr<Asset>(const std::string& file, std::string_view bytes)>;
+// The bytes are the loader's to keep (a lazily decoded asset holds on to them).
+using FileLoader = std::function<std::unique_ptr<Asset>(const std::string& file, std::string bytes)>;
 
 class AssetTypes {
 public:

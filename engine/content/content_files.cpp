@@ -1,9 +1,11 @@
 #include "engine/content/content_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <cerrno>
 #include <system_error>
 
 #include "engine/content/asset_types.h"
@@ -66,12 +68,22 @@ std::optional<ContentFile> ContentFiles::Find(std::string_view path) const {
 }
 
 std::string ContentFiles::Read(const ContentFile& file) const {
-    std::ifstream in(file.full, std::ios::binary);
-    if (!in) throw ContentError(file.name + ": cannot be read");
-    // In one piece: a character at a time, reading is a good part of loading the scene.
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
+    // In one piece, into a string of the file's size: through a stream's
+    // buffer, reading was a good part of loading the scene.
+    const int fd = ::open(file.full.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    std::string bytes;
+    bool read = fd >= 0 && ::fstat(fd, &status) == 0;
+    if (read) bytes.resize(static_cast<std::size_t>(status.st_size));
+    for (std::size_t done = 0; read && done < bytes.size();) {
+        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        read = got > 0;
+        if (read) done += static_cast<std::size_t>(got);
+    }
+    if (fd >= 0) ::close(fd);
+    if (!read) throw ContentError(file.name + ": cannot be read");
+    return bytes;
 }
 
 std::vector<std::string> ContentFiles::List(std::string_view folder) const {

@@ -1,6 +1,23 @@
 #include "engine/content/field_copy.h"
 
+#include <algorithm>
+
 namespace evo {
+
+void HandleMap::Add(ObjectHandle original, ObjectHandle copy) {
+    pairs_.emplace_back(Key(original), copy);
+    sorted_ = false;
+}
+
+ObjectHandle HandleMap::Map(ObjectHandle original) const {
+    if (!sorted_) {
+        std::sort(pairs_.begin(), pairs_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        sorted_ = true;
+    }
+    const std::uint64_t key = Key(original);
+    const auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const auto& p, std::uint64_t k) { return p.first < k; });
+    return it != pairs_.end() && it->first == key ? it->second : original;
+}
 
 // Walks the original and appends each value, in walk order.
 class FieldCopier::Recorder final : public Reflector {
@@ -27,10 +44,11 @@ private:
     std::vector<Slot>& out_;
 };
 
-// Walks the copy in the same order and takes the values back.
+// Walks the copy in the same order and takes the values back (moved: they are
+// recorded afresh for every copy).
 class FieldCopier::Applier final : public Reflector {
 public:
-    Applier(const std::vector<Slot>& in, const HandleMap& remap) : in_(in), remap_(remap) {}
+    Applier(std::vector<Slot>& in, const HandleMap& remap) : in_(in), remap_(remap) {}
     void Value(std::string_view, bool& v) override { Next(v); }
     void Value(std::string_view, int& v) override { Next(v); }
     void Value(std::string_view, float& v) override { Next(v); }
@@ -56,10 +74,10 @@ public:
 private:
     template <class V>
     void Next(V& v) {
-        v = std::get<V>(in_[at_++]);
+        v = std::move(std::get<V>(in_[at_++]));
     }
 
-    const std::vector<Slot>& in_;
+    std::vector<Slot>& in_;
     const HandleMap& remap_;
     std::size_t at_ = 0;
 };

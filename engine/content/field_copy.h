@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -13,20 +12,21 @@
 
 namespace evo {
 
-// Handles of an original tree's objects and components, mapped to their copies.
+// Handles of an original tree's objects and components, mapped to their copies:
+// all are added, then looked up, so one sorted array serves instead of a node
+// per pair.
 class HandleMap {
 public:
-    void Reserve(std::size_t count) { map_.reserve(count); }
-    void Add(ObjectHandle original, ObjectHandle copy) { map_[Key(original)] = copy; }
+    void Reserve(std::size_t count) { pairs_.reserve(count); }
+    // Each original once.
+    void Add(ObjectHandle original, ObjectHandle copy);
     // The copy of `original`, or `original` itself when it lies outside the tree.
-    ObjectHandle Map(ObjectHandle original) const {
-        auto it = map_.find(Key(original));
-        return it == map_.end() ? original : it->second;
-    }
+    ObjectHandle Map(ObjectHandle original) const;
 
 private:
     static std::uint64_t Key(ObjectHandle h) { return (std::uint64_t{h.index} << 32) | h.generation; }
-    std::unordered_map<std::uint64_t, ObjectHandle> map_;
+    mutable std::vector<std::pair<std::uint64_t, ObjectHandle>> pairs_;
+    mutable bool sorted_ = true;
 };
 
 // Copies every field `from.Reflect` names into `to` (same type), remapping

@@ -28,10 +28,13 @@ public:
         }
         for (const Node& node : nodes_) {
             for (const auto& c : node.original->Components()) {
-                if (IsCopied(*node.original, *c) && TypeRegistry::Get().Find(c->TypeName()) == nullptr) {
+                if (!IsCopied(*node.original, *c)) continue;
+                const TypeInfo* type = TypeRegistry::Get().Find(c->TypeName());
+                if (type == nullptr) {
                     throw ContentError("cannot copy '" + original.Path() + "': component " + std::string(c->TypeName()) +
                                        " on '" + node.original->Path() + "' is not a registered type");
                 }
+                types_.push_back(type);
             }
         }
     }
@@ -40,7 +43,8 @@ public:
         Scene& scene = nodes_.front().original->GetScene();
         std::vector<SceneObject*> copies(nodes_.size());
         std::vector<std::pair<Component*, Component*>> pairs;
-        remap_.Reserve(nodes_.size() * 3);
+        remap_.Reserve(nodes_.size() * 2 + types_.size());
+        std::size_t next = 0;
         for (std::size_t i = 0; i < nodes_.size(); ++i) {
             const SceneObject& from = *nodes_[i].original;
             SceneObject& to = scene.CreateObject(from.Name(), nodes_[i].parent < 0 ? parent : copies[nodes_[i].parent]);
@@ -55,7 +59,7 @@ public:
             remap_.Add(from.GetTransform().Handle(), t.Handle());
             for (const auto& c : from.Components()) {
                 if (!IsCopied(from, *c)) continue;
-                Component& made = to.Attach(TypeRegistry::Get().Find(c->TypeName())->create());
+                Component& made = to.Attach(types_[next++]->create());
                 remap_.Add(c->Handle(), made.Handle());
                 pairs.emplace_back(c.get(), &made);
             }
@@ -72,6 +76,8 @@ private:
         int parent;
     };
     std::vector<Node> nodes_;
+    // The type of each copied component, in the order Make meets them.
+    std::vector<const TypeInfo*> types_;
     HandleMap remap_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/content_place.h"
+#include "engine/content/well_formed_json.h"
 
 namespace evo {
 
@@ -90,6 +91,8 @@ std::size_t TooDeepAt(std::string_view text) {
 }
 
 Json ParseJsonText(std::string_view text, const std::string& file) {
+    if (std::optional<Json> quick = ParseWellFormedJson(text)) return std::move(*quick);
+    // Refused by the quick parser: the full one finds the fault and its line.
     if (const std::size_t deep = TooDeepAt(text); deep != std::string_view::npos) {
         ContentPlace{file, LineOfOffset(text, deep), {}, {}, {}}.Fail("arrays and objects nest deeper than " +
                                                                       std::to_string(kMaxJsonDepth) + " levels");

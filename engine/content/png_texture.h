@@ -12,6 +12,6 @@ namespace evo {
 // A texture of the PNG `bytes`: its header is checked and its size read now
 // (ReadPngHeader: bad data throws ContentError naming `file` at once), its
 // pixels are decoded by DecodePng when first asked for.
-std::unique_ptr<Texture> PngTexture(const std::string& file, std::string_view bytes);
+std::unique_ptr<Texture> PngTexture(const std::string& file, std::string bytes);
 
 }  // namespace evo

@@ -55,12 +55,20 @@ Resources& Resources::Of(const Scene& scene) {
     return *resources;
 }
 
+const ContentFile* Resources::Locate(std::string_view path) {
+    std::string key(path);
+    if (auto it = located_.find(key); it != located_.end()) return &it->second;
+    std::optional<ContentFile> file = files_.Find(path);
+    if (!file) return nullptr;
+    return &located_.emplace(std::move(key), std::move(*file)).first->second;
+}
+
 Resources::Entry* Resources::Fetch(std::string_view path, bool templates) {
     std::string key(path);
     if (auto it = entries_.find(key); it != entries_.end() && (it->second.loaded || it->second.loading)) {
         return &it->second;
     }
-    const std::optional<ContentFile> file = files_.Find(path);
+    const ContentFile* file = Locate(path);
     if (!file) return nullptr;
     Entry& entry = entries_[key];
     entry.file = file->name;
@@ -81,7 +89,7 @@ Resources::Entry* Resources::Fetch(std::string_view path, bool templates) {
 }
 
 bool Resources::LoadEntry(Entry& entry, const std::string& path, const ContentFile& file, bool templates) {
-    const std::string bytes = files_.Read(file);
+    std::string bytes = files_.Read(file);
     std::unique_ptr<Asset> asset;
     if (file.extension == "json") {
         const Json document = ParseJsonText(bytes, file.name);
@@ -99,7 +107,7 @@ bool Resources::LoadEntry(Entry& entry, const std::string& path, const ContentFi
         entry.text->SetName(std::string(ResourceStem(path)));
         return true;
     } else {
-        asset = (*AssetTypes::Get().FindFileLoader(file.extension))(file.name, bytes);
+        asset = (*AssetTypes::Get().FindFileLoader(file.extension))(file.name, std::move(bytes));
         if (decodeOnLoad_) asset->ReadNow();
     }
     asset->SetPath(path);
@@ -150,7 +158,7 @@ Asset* Resources::LoadAsset(std::string_view path) {
 TextAsset* Resources::LoadText(std::string_view path) {
     const std::string key(path);
     if (auto it = entries_.find(key); it != entries_.end() && it->second.text) return it->second.text.get();
-    const std::optional<ContentFile> file = files_.Find(path);
+    const ContentFile* file = Locate(path);
     if (!file || !IsText(file->extension)) return nullptr;
     auto text = std::make_unique<TextAsset>(files_.Read(*file));
     text->SetPath(key);
@@ -160,6 +168,16 @@ TextAsset* Resources::LoadText(std::string_view path) {
     entry.extension = file->extension;
     entry.text = std::move(text);
     return entry.text.get();
+}
+
+void Resources::ReadAllNow() {
+    for (auto& [path, entry] : entries_) {
+        if (entry.asset == nullptr) continue;
+        try {
+            entry.asset->ReadNow();
+        } catch (const ContentError&) {
+        }
+    }
 }
 
 std::optional<Json> Resources::LoadJson(std::string_view path) {
@@ -240,7 +258,7 @@ Object* Resources::ResolvePath(const std::string& path, const RefTarget& target,
         return nullptr;
     }
     // A text field takes a JSON file as its text, not as what it would build.
-    if (const std::optional<ContentFile> file = files_.Find(path); file && IsText(file->extension)) {
+    if (const ContentFile* file = Locate(path); file && IsText(file->extension)) {
         const TextAsset sample;
         if (target.accepts(&sample)) return LoadText(path);
     }
@@ -260,6 +278,7 @@ Object* Resources::ResolvePath(const std::string& path, const RefTarget& target,
 void Resources::Unload(std::string_view path) {
     auto it = entries_.find(std::string(path));
     if (it == entries_.end() || it->second.loading) return;
+    located_.erase(it->first);
     if (SceneObject* root = it->second.root.Get()) scene_.Destroy(*root);
     entries_.erase(it);
 }

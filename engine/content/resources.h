@@ -83,6 +83,10 @@ public:
     // off: on first use). The content checker turns it on, so a file that does
     // not read is reported.
     void SetDecodeOnLoad(bool decode) { decodeOnLoad_ = decode; }
+    // Reads every loaded asset whole now, for a start with time to spare on
+    // another thread; one that does not read is left to fail where it is first
+    // used, as it would have.
+    void ReadAllNow();
     // The hidden parent of every loaded template.
     SceneObject& TemplatesRoot() const { return *templates_; }
 
@@ -103,6 +107,10 @@ private:
         bool loading = false;
     };
 
+    // The file of `path`, or nullptr when none exists. Where a path's file was
+    // found is kept, so a path met again (a template or material named by many
+    // entries) costs no look on disk.
+    const ContentFile* Locate(std::string_view path);
     // The entry of `path` with what its file holds loaded, or nullptr when no
     // file exists. A template is built only when `templates` is set, so asking
     // a JSON data file for an asset is no error.
@@ -120,6 +128,7 @@ private:
     ContentFiles files_;
     Ref<SceneObject> templates_;
     std::unordered_map<std::string, Entry> entries_;
+    std::unordered_map<std::string, ContentFile> located_;
     std::vector<std::string> loading_;
     bool decodeOnLoad_ = false;
 };

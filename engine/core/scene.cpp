@@ -328,13 +328,17 @@ void Scene::SetPaused(bool paused) {
 }
 
 void Scene::Quit() {
+    QuitHooks();
+    for (SceneObject* root : std::vector<SceneObject*>(roots_)) Destroy(*root);
+    FlushDestroyed();
+}
+
+void Scene::QuitHooks() {
     if (quitting_) return;
     // Every created script hears of the quit before anything is destroyed.
     ForEachLiveScript([&](Script& s) { Guard(s, "OnQuit", [&] { s.OnQuit(); }); });
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnQuit(*this);
     quitting_ = true;
-    for (SceneObject* root : std::vector<SceneObject*>(roots_)) Destroy(*root);
-    FlushDestroyed();
 }
 
 void Scene::SendTriggerEnter(SceneObject& object, Collider& other) {

@@ -107,6 +107,9 @@ public:
     bool IsPaused() const { return paused_; }
     // Quit hooks of all scripts, then systems, then destruction of everything.
     void Quit();
+    // The quit hooks alone, for a process that ends next: its objects are left
+    // for the exit to take back, the way destroying the scene later would.
+    void QuitHooks();
     bool IsQuitting() const { return quitting_; }
 
     // Adds a system; the scene owns it. Systems run in the order added.

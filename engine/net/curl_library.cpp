@@ -36,6 +36,7 @@ struct Opened {
              Find(library, "curl_multi_add_handle", api.multiAddHandle, problem) &&
              Find(library, "curl_multi_remove_handle", api.multiRemoveHandle, problem) &&
              Find(library, "curl_multi_perform", api.multiPerform, problem) &&
+             Find(library, "curl_multi_poll", api.multiPoll, problem) &&
              Find(library, "curl_multi_info_read", api.multiInfoRead, problem) &&
              Find(library, "curl_multi_cleanup", api.multiCleanup, problem) &&
              Find(library, "curl_slist_append", api.slistAppend, problem) &&

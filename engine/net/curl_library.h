@@ -21,6 +21,7 @@ struct CurlLibrary {
     decltype(&curl_multi_add_handle) multiAddHandle;
     decltype(&curl_multi_remove_handle) multiRemoveHandle;
     decltype(&curl_multi_perform) multiPerform;
+    decltype(&curl_multi_poll) multiPoll;
     decltype(&curl_multi_info_read) multiInfoRead;
     decltype(&curl_multi_cleanup) multiCleanup;
     decltype(&curl_slist_append) slistAppend;

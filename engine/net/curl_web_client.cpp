@@ -1,5 +1,7 @@
 #include "engine/net/curl_web_client.h"
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,6 +137,19 @@ void CurlWebClient::Advance() {
         std::erase_if(transfers_->running, [&](const auto& t) { return t.get() == transfer; });
         Finish(id, std::move(response));
     }
+}
+
+std::chrono::microseconds CurlWebClient::Wait(std::chrono::microseconds atMost) {
+    // Nothing in flight: nothing that could end the wait.
+    if (transfers_ == nullptr || transfers_->running.empty()) return atMost;
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(atMost).count();
+    int ready = 0;
+    // Returns on socket activity, or sooner when one of curl's own timers is due.
+    const int timeoutMs = static_cast<int>(std::min<long long>(ms, INT_MAX));
+    if (transfers_->curl.multiPoll(transfers_->multi, nullptr, 0, timeoutMs, &ready) != CURLM_OK) return atMost;
+    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
 }
 
 }  // namespace evo

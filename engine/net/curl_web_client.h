@@ -1,6 +1,7 @@
 #pragma once
 // CurlWebClient: the desktop WebClient, on libcurl's multi interface. Each Poll
-// runs one non-blocking transfer step, so the frame never waits on the network.
+// runs one non-blocking transfer step, so the frame never waits on the network;
+// only Settle, at quit, blocks on the transfers' sockets.
 // Only http and https are fetched, redirects included; certificates are checked.
 
 #include <memory>
@@ -26,6 +27,7 @@ public:
 protected:
     void Begin(WebRequestId id, const WebRequest& request) override;
     void Advance() override;
+    std::chrono::microseconds Wait(std::chrono::microseconds atMost) override;
 
 private:
     struct Transfers;

@@ -53,4 +53,9 @@ void FakeWebClient::Advance() {
     }
 }
 
+std::chrono::microseconds FakeWebClient::Wait(std::chrono::microseconds atMost) {
+    ++waits_;
+    return std::min(waitStep_, atMost);
+}
+
 }  // namespace evo

@@ -94,4 +94,14 @@ bool WebClient::Poll() {
     return false;
 }
 
+bool WebClient::Settle(std::chrono::microseconds budget) {
+    while (!requests_.empty()) {
+        // Finished requests go without waiting; a wait only when every one left is still running.
+        if (Poll()) continue;
+        if (requests_.empty() || budget <= std::chrono::microseconds::zero()) break;
+        budget -= Wait(budget);
+    }
+    return requests_.empty();
+}
+
 }  // namespace evo

@@ -6,8 +6,9 @@
 // completion per frame: two requests that finish together are delivered on two
 // frames, the one started first first. A request without a callback is
 // fire-and-forget and uses no frame's delivery. A backend only moves transfers
-// along (Begin, Advance) and reports each end through Finish.
+// along (Begin, Advance, Wait) and reports each end through Finish.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -36,12 +37,20 @@ public:
     bool Poll();
     // Requests started and not yet delivered (or dropped, for fire-and-forget).
     std::size_t PendingCount() const { return requests_.size(); }
+    // Delivers every pending request, as many polls as that takes, blocking on
+    // running transfers for at most `budget` in all (for the last requests of a
+    // quitting game). Returns whether none is left.
+    bool Settle(std::chrono::microseconds budget);
 
 protected:
     // Starts the transfer of `request`; report its end through Finish.
     virtual void Begin(WebRequestId id, const WebRequest& request) = 0;
     // Moves running transfers along without blocking; called first in every Poll.
     virtual void Advance() = 0;
+    // Blocks until a running transfer may have moved, or `atMost` has passed;
+    // returns how long it blocked. A backend that cannot block (the browser's)
+    // keeps this one, which gives up at once.
+    virtual std::chrono::microseconds Wait(std::chrono::microseconds atMost) { return atMost; }
     // Records how request `id` ended; delivered by a later Poll (or this one,
     // when called from Advance). Unknown ids are ignored.
     void Finish(WebRequestId id, WebResponse response);

@@ -17,6 +17,17 @@ std::string ReadText(const char* path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The start of the file at `path`, at most `bytes` of it. The kernel writes
+// /proc/cpuinfo as it is read, every processor in turn, and the first one says
+// all that is asked.
+std::string ReadStart(const char* path, std::size_t bytes) {
+    std::ifstream in(path);
+    std::string text(bytes, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(bytes));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n\"");
     if (first == std::string_view::npos) return {};
@@ -67,7 +78,9 @@ DeviceInfo ReadDesktopDeviceInfo(const std::string& dataDirectory, Random& idRan
     if (!distribution.empty()) info.operatingSystem += " (" + distribution + ")";
     info.memoryMegabytes = MemoryMegabytesOfMeminfo(ReadText("/proc/meminfo"));
     info.processorCount = static_cast<int>(std::thread::hardware_concurrency());
-    CpuFacts cpu = CpuFactsOfCpuinfo(ReadText("/proc/cpuinfo"));
+    CpuFacts cpu = CpuFactsOfCpuinfo(ReadStart("/proc/cpuinfo", 4096));
+    // Some machines name the processor once, after every processor's block.
+    if (cpu.type.empty()) cpu = CpuFactsOfCpuinfo(ReadText("/proc/cpuinfo"));
     // The rated maximum, in kHz, is steadier than the momentary clock of cpuinfo.
     if (const int maxKhz = LeadingInt(Trim(ReadText("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq")))) {
         cpu.frequencyMhz = maxKhz / 1000;

@@ -1,6 +1,7 @@
 #include "engine/platform/log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace evo {
 
@@ -16,6 +17,8 @@ struct LogState {
     bool verbose = false;
     int errors = 0;
     LogCapture* capture = nullptr;
+    // A windowed start loads the scene on a thread of its own while the window opens.
+    std::mutex writing;
 };
 LogState& State() {
     static LogState state;
@@ -42,6 +45,7 @@ void Rotate(LogState& s) {
 
 void Write(LogLevel level, std::string_view line) {
     LogState& s = State();
+    const std::lock_guard<std::mutex> lock(s.writing);
     if (level == LogLevel::Error) ++s.errors;
     const char* prefix = Prefix(level);
     if (s.toStderr && (level != LogLevel::Info || s.verbose)) {

@@ -3,7 +3,8 @@
 // and warnings and errors also to stderr. Info lines are traces: the file keeps
 // them, the terminal shows them only when verbose. The file is capped: past
 // its size it moves aside as "<file>.1" (replacing the older one) and starts
-// afresh. Tests capture lines through a sink.
+// afresh. Tests capture lines through a sink. Lines may come from several
+// threads; opening, closing and capturing are the main thread's.
 
 #include <cstddef>
 #include <functional>

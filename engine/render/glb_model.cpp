@@ -17,7 +17,7 @@ std::uint32_t ReadLittleEndian32(std::string_view bytes, std::size_t at) {
 
 }  // namespace
 
-std::unique_ptr<Model> GlbModel(const std::string& file, std::string_view bytes) {
+std::unique_ptr<Model> GlbModel(const std::string& file, std::string bytes) {
     const auto fail = [&file](const std::string& problem) { throw ContentError(file + ": " + problem); };
     // The header: "glTF", the version, the whole file's length (little-endian).
     constexpr std::size_t kHeaderSize = 12;
@@ -34,7 +34,7 @@ std::unique_ptr<Model> GlbModel(const std::string& file, std::string_view bytes)
              std::to_string(bytes.size()) + ")");
     }
     // The file's bytes wait inside the model until its parts, skeleton or clips are wanted.
-    return std::make_unique<Model>([file, kept = std::string(bytes)] { return ReadGlb(file, kept); });
+    return std::make_unique<Model>([file, kept = std::move(bytes)] { return ReadGlb(file, kept); });
 }
 
 }  // namespace evo

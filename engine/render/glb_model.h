@@ -17,6 +17,6 @@ namespace evo {
 // Far more than any character or prop needs (the largest is a quarter of a megabyte).
 inline constexpr std::size_t kMaxGlbBytes = std::size_t{16} << 20;
 
-std::unique_ptr<Model> GlbModel(const std::string& file, std::string_view bytes);
+std::unique_ptr<Model> GlbModel(const std::string& file, std::string bytes);
 
 }  // namespace evo

@@ -1,6 +1,6 @@
 // The window build ends as a player or a script expects: on SIGTERM it saves
-// and exits cleanly, and with --autoplay --levels N it quits after its last
-// level. Runs evorun itself in a small window on the virtual X server.
+// and exits cleanly, with --autoplay --levels N it quits after its last
+// level, and a scene that does not load ends it with the fault logged. Runs evorun itself in a small window on the virtual X server.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -146,6 +148,28 @@ TEST(WindowQuit, AutoplayQuitsTheWindowAfterItsLastLevel) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << game.Output();
     EXPECT_NE(game.Output().find("level 1 "), std::string::npos) << game.Output();
+    std::filesystem::remove_all(dataDir);
+}
+
+TEST(WindowQuit, ABrokenSceneEndsTheWindowBuildWithItsFaultLogged) {
+    // The shipped content, but for a main scene file that does not parse.
+    const std::filesystem::path content = FreshDataDirectory("broken-content");
+    const std::filesystem::path dataDir = FreshDataDirectory("broken-data");
+    std::filesystem::create_directories(content / "Scenes");
+    for (const auto& entry : std::filesystem::directory_iterator(EVO_SOURCE_DIR "/content")) {
+        if (entry.path().filename() != "Scenes") std::filesystem::create_directory_symlink(entry.path(), content / entry.path().filename());
+    }
+    { std::ofstream(content / "Scenes" / "Main.json") << "{\"objects\": [\n{\"name\": }]}"; }
+    WindowedEvorun game({"--frames", "1", "--content", content.string(), "--data-dir", dataDir.string()});
+    ASSERT_TRUE(game.Started());
+    const int status = game.Wait();
+    ASSERT_NE(status, -1) << game.Output();
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream log(dataDir / "evorun.log");
+    const std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logged.find("Scenes/Main.json:2: malformed JSON"), std::string::npos) << logged;
+    std::filesystem::remove_all(content);
     std::filesystem::remove_all(dataDir);
 }
 

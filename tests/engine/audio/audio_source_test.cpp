@@ -276,6 +276,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, AudioRolloff,
                                            RolloffCase{"LogStopsFadingAtMax", AudioRolloffMode::Logarithmic, 50, 1, 10, 0.1f}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+TEST(AudioSystemQuit, TheSoundDeviceGoesAtTheQuitHooksAndTheSceneStillTearsDown) {
+    struct CountedBackend : RecordingBackend {
+        explicit CountedBackend(int& gone) : gone_(gone) {}
+        ~CountedBackend() override { ++gone_; }
+        int& gone_;
+    };
+    int gone = 0;
+    const auto clip = MakeClip(1);
+    Scene scene;
+    scene.AddSystem<AudioSystem>(std::make_unique<CountedBackend>(gone));
+    AudioSource& source = scene.CreateObject("Music").AddComponent<AudioSource>();
+    source.SetClip(clip.get());
+    source.Play();
+    scene.Tick(kFrame);
+    scene.QuitHooks();
+    EXPECT_EQ(gone, 1);
+    // The sources let their voices go into the silence that took its place.
+    scene.Quit();
+    EXPECT_EQ(gone, 1);
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
 TEST(AudioSourceSettings, AreClampedToTheirRanges) {
     Scene scene;
     auto& s = scene.CreateObject("S").AddComponent<AudioSource>();

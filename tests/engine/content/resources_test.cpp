@@ -164,6 +164,17 @@ TEST_F(ResourcesTest, TemplatesAreInactiveRunNoHooksAndSurviveUnloadingTheScene)
     EXPECT_FALSE(segment->GetComponent<Probe>()->IsCreated());
 }
 
+TEST_F(ResourcesTest, ReadAllNowDecodesWhatReadsAndLeavesAFaultForItsFirstUse) {
+    const Ref<Texture> dot = resources.Load<Texture>("Pictures/Dot");
+    const Ref<Texture> broken = resources.Load<Texture>("Pictures/BrokenPixels");
+    ASSERT_TRUE(dot != nullptr && broken != nullptr);
+    ASSERT_FALSE(dot->IsDecoded());
+    EXPECT_NO_THROW(resources.ReadAllNow());
+    EXPECT_TRUE(dot->IsDecoded());
+    EXPECT_FALSE(broken->IsDecoded());
+    EXPECT_THROW(broken->Pixels(), ContentError);
+}
+
 TEST(ResourcesOf, FindsTheSystemOrSaysItIsMissing) {
     ContentScene content;
     EXPECT_EQ(&Resources::Of(content.scene), &content.resources);

@@ -167,6 +167,21 @@ TEST_F(SceneLifecycle, QuitRunsEveryQuitHookBeforeAnyDestruction) {
     EXPECT_EQ(scene.ObjectCount(), 0u);
 }
 
+TEST_F(SceneLifecycle, QuitHooksAloneLeaveEveryObjectAndAQuitLaterStillDestroys) {
+    Scene scene;
+    scene.CreateObject("A").AddComponent<Recorder>().label = "a";
+    scene.Tick(0.016f);
+    g_calls.clear();
+    scene.QuitHooks();
+    scene.QuitHooks();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.quit"}));
+    EXPECT_TRUE(scene.IsQuitting());
+    EXPECT_EQ(scene.ObjectCount(), 1u);
+    scene.Quit();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.quit", "a.disable", "a.destroyed"}));
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
 TEST_F(SceneLifecycle, DestroyingAComponentKeepsItsObject) {
     Scene scene;
     SceneObject& o = scene.CreateObject("O");

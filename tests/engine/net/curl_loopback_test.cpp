@@ -117,6 +117,18 @@ TEST_F(CurlLoopback, AnUnreachablePortReportsTheTransportError) {
     EXPECT_FALSE(got->error.empty());
 }
 
+TEST_F(CurlLoopback, SettleBlocksOnTheSocketsUntilEveryAnswerIsIn) {
+    std::optional<WebResponse> got, posted;
+    web.Get(server.Url("/hello?who=quitter"), {}, Into(got));
+    web.Post(server.Url("/echo"), "last", {}, Into(posted));
+    // Bounded by the transfers' own timeout, not a clock of the test's.
+    EXPECT_TRUE(web.Settle(std::chrono::seconds(30)));
+    ASSERT_TRUE(got && posted);
+    EXPECT_EQ(got->body, "hello quitter");
+    EXPECT_EQ(posted->status, 201);
+    EXPECT_EQ(web.PendingCount(), 0u);
+}
+
 TEST_F(CurlLoopback, ARequestAbandonedAtShutdownNeverCallsBack) {
     bool called = false;
     {

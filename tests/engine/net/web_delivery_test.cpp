@@ -138,5 +138,43 @@ TEST_F(WebDelivery, ARequestStartedInsideACallbackWaitsForALaterFrame) {
     EXPECT_EQ(delivered, (std::vector<std::string>{"2:y"}));
 }
 
+// Settle, as the game quits: what has finished goes out without a wait, and
+// running requests are waited for in the backend's waits, within the budget.
+TEST(WebSettle, DeliversWhatIsPendingAndWaitsOnlyForRunningRequests) {
+    using std::chrono::milliseconds;
+    struct Case {
+        const char* what;
+        std::vector<std::string> urls;  // a trailing '!' sends it fire-and-forget
+        int pollsToAnswer;
+        milliseconds budget;
+        bool settled;
+        int delivered;
+        int waits;
+    };
+    const Case cases[] = {
+        {"a refused fire-and-forget upload", {"no-scheme/session!"}, 1, milliseconds(3000), true, 0, 0},
+        {"two answered together, in one call", {"http://h/a", "http://h/b"}, 1, milliseconds(3000), true, 2, 0},
+        {"an answer two polls away", {"http://h/a", "http://h/b!"}, 3, milliseconds(3000), true, 1, 2},
+        {"an answer past the budget", {"http://h/slow"}, 500, milliseconds(50), false, 0, 5},
+        {"no budget: only what has finished", {"http://h/a"}, 2, milliseconds(0), false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeWebClient web;
+        web.SetWaitStep(milliseconds(10));
+        web.Respond(WebMethod::Post, "http://h/*", {true, 200, "", {}}, c.pollsToAnswer);
+        int delivered = 0;
+        for (const std::string& url : c.urls) {
+            const bool forget = url.back() == '!';
+            web.Post(forget ? url.substr(0, url.size() - 1) : url, "{}", {},
+                     forget ? WebCallback() : [&](const WebResponse&) { ++delivered; });
+        }
+        EXPECT_EQ(web.Settle(c.budget), c.settled);
+        EXPECT_EQ(web.PendingCount() == 0, c.settled);
+        EXPECT_EQ(delivered, c.delivered);
+        EXPECT_EQ(web.Waits(), c.waits);
+    }
+}
+
 }  // namespace
 }  // namespace evo
