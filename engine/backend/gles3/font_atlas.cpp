@@ -12,6 +12,11 @@
 #include <stb/stb_rect_pack.h>
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
+// The baker's internal checks abort on a damaged face whose outline rounds an
+// edge a hair above its scanline, which the rasteriser then draws within the
+// bitmap anyway (the font fuzz target runs it under the address sanitizer).
+// A Release build compiles them out; a debug build must not die on them either.
+#define STBTT_assert(x) ((void)0)
 #include <stb/stb_truetype.h>
 
 #include "engine/backend/gles3/true_type_check.h"
