@@ -1,6 +1,7 @@
 #include "engine/audio/audio_system.h"
 
 #include "engine/audio/null_audio_backend.h"
+#include "engine/core/scene.h"
 
 namespace evo {
 
