@@ -12,6 +12,7 @@
 #include "engine/backend/gles3/png_writer.h"
 #include "engine/backend/glfw/frame_pacer.h"
 #include "engine/backend/glfw/glfw_window.h"
+#include "engine/core/scene.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/log.h"
 

@@ -28,11 +28,11 @@
 #include <string_view>
 
 #include "engine/audio/audio_backend.h"
-#include "engine/core/scene.h"
 
 namespace evo {
 
 struct FrameStats;
+class Scene;
 
 struct DesktopOptions {
     int width = 540;

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/backend/back_button.h"
 #include "engine/content/resources.h"
+#include "engine/core/scene.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_pointer_source.h"
 #include "engine/net/web_request_system.h"

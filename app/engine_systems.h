@@ -6,11 +6,12 @@
 #include <string>
 
 #include "engine/audio/audio_backend.h"
-#include "engine/core/scene.h"
 #include "engine/net/web_client.h"
 #include "engine/services/service_set.h"
 
 namespace evo {
+
+class Scene;
 
 // Adds platform, web, services, input, UI, the back key (it clicks the back
 // button of the screen on top), content (rooted at `contentDir`),

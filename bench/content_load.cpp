@@ -10,6 +10,7 @@
 #include "bench/alloc_counter.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/resources.h"
+#include "engine/core/scene.h"
 #include "engine/core/type_registry.h"
 
 namespace evo {

@@ -10,9 +10,12 @@
 // should stop too.
 
 #include "core/module.h"
-#include "engine/core/scene.h"
 
 namespace evo {
+
+// Removes a duplicate's script component at the end of the frame; out of line,
+// so that this header needs no sight of the scene.
+void DestroyDuplicateSingleton(Component& duplicate);
 
 template <class T>
 class ISingleton : public Module {
@@ -28,7 +31,7 @@ public:
     void OnCreate() override {
         Module::OnCreate();
         if (instance_ != nullptr) {
-            GetScene().Destroy(*this);
+            DestroyDuplicateSingleton(*this);
             return;
         }
         instance_ = static_cast<T*>(this);

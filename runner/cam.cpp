@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/map.h"
 #include "core/required.h"
+#include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween_engine.h"

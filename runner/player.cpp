@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/required.h"
+#include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/input/input_system.h"
 #include "engine/input/pan_gesture.h"

@@ -1,7 +1,6 @@
 #include "track/floating_text.h"
 
 #include "core/required.h"
-#include "engine/core/scene.h"
 #include "engine/tween/tween_engine.h"
 #include "engine/ui/text_graphic.h"
 

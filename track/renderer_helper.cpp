@@ -1,7 +1,6 @@
 #include "track/renderer_helper.h"
 
 #include "core/required.h"
-#include "engine/core/scene.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"

@@ -1,6 +1,6 @@
 #include "track/rotating.h"
 
-#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
 #include "engine/tween/tween_engine.h"
 
 namespace evo {

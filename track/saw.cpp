@@ -7,6 +7,7 @@
 #include "core/required.h"
 #include "core/sound_names.h"
 #include "engine/core/random.h"
+#include "engine/core/scene.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"

@@ -12,6 +12,7 @@
 #include "core/map.h"
 #include "core/qz_behaviour.h"
 #include "core/required.h"
+#include "engine/core/scene.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"

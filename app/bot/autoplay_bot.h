@@ -30,7 +30,7 @@
 #include "app/bot/level_report.h"
 #include "app/bot/track_view.h"
 #include "core/shared_types.h"
-#include "engine/core/scene.h"
+#include "engine/core/scene_system.h"
 
 namespace evo {
 

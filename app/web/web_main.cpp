@@ -20,6 +20,7 @@
 #include "engine/backend/web/web_platform.h"
 #include "engine/content/resources.h"
 #include "engine/core/random.h"
+#include "engine/core/scene.h"
 #include "engine/net/fetch_web_client.h"
 #include "engine/platform/log.h"
 #include "engine/prefs/browser_storage_area.h"

@@ -1,5 +1,7 @@
 #include "engine/anim/animator_system.h"
 
+#include "engine/core/scene.h"
+
 namespace evo {
 
 void AnimatorSystem::OnAfterUpdate(Scene& scene) {

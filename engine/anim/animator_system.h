@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
-#include "engine/core/scene.h"
+#include "engine/core/scene_system.h"
 
 namespace evo {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/null_audio_backend.h"
+#include "engine/core/scene.h"
 
 namespace evo {
 

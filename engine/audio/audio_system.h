@@ -11,7 +11,7 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/scene.h"
+#include "engine/core/scene_system.h"
 
 namespace evo {
 

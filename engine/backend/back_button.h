@@ -6,7 +6,7 @@
 //
 // Find it with scene.FindSystem<BackButton>(); a desktop or web run adds it.
 
-#include "engine/core/scene.h"
+#include "engine/core/scene_system.h"
 #include "engine/input/guarded_event.h"
 
 namespace evo {

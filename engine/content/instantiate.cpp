@@ -6,6 +6,7 @@
 
 #include "engine/content/field_copy.h"
 #include "engine/core/errors.h"
+#include "engine/core/scene.h"
 #include "engine/core/type_registry.h"
 
 namespace evo {

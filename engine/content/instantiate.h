@@ -9,7 +9,7 @@
 #include <type_traits>
 
 #include "engine/core/math.h"
-#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
 
 namespace evo {
 

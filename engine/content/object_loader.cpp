@@ -6,6 +6,7 @@
 #include "engine/content/instantiate.h"
 #include "engine/content/json_reader.h"
 #include "engine/content/resources.h"
+#include "engine/core/scene.h"
 #include "engine/core/type_registry.h"
 
 namespace evo {

@@ -8,6 +8,7 @@
 #include "engine/content/json_writer.h"
 #include "engine/content/object_loader.h"
 #include "engine/core/reference_visitor.h"
+#include "engine/core/scene.h"
 
 namespace evo {
 

@@ -25,7 +25,8 @@
 #include "engine/content/reference_resolver.h"
 #include "engine/content/text_asset.h"
 #include "engine/core/asset.h"
-#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/scene_system.h"
 
 namespace evo {
 

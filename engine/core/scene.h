@@ -29,28 +29,11 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/scene_system.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/timer_queue.h"
 
 namespace evo {
-
-class Scene;
-
-// An engine service that takes part in the frame (physics, tweens, input, render, store).
-class SceneSystem {
-public:
-    virtual ~SceneSystem() = default;
-    virtual void OnInput(Scene&) {}
-    virtual void OnFixedStep(Scene&, float dt) { (void)dt; }
-    virtual void OnTweens(Scene&) {}
-    virtual void OnAfterUpdate(Scene&) {}
-    virtual void OnRender(Scene&) {}
-    virtual void OnEndOfFrame(Scene&) {}
-    // The application paused (true) or resumed (false).
-    virtual void OnPause(Scene&, bool paused) { (void)paused; }
-    // The application is quitting, after the scripts' quit hooks.
-    virtual void OnQuit(Scene&) {}
-};
 
 class Scene {
 public:

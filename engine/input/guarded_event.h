@@ -13,9 +13,14 @@
 
 #include "engine/core/event.h"
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
 
 namespace evo {
+
+class Scene;
+
+// Reports a listener's error through `scene`; out of line, so that this header,
+// in every widget's, needs no sight of the scene.
+void ReportListenerError(Scene& scene, const Object* where, const char* hook, const char* what);
 
 template <class... Args>
 class GuardedEvent {
@@ -59,7 +64,7 @@ public:
             try {
                 e.listener(args...);
             } catch (const std::exception& error) {
-                scene.ReportError(owner ? owner : source, hook, error.what());
+                ReportListenerError(scene, owner ? owner : source, hook, error.what());
             }
         }
         if (--raising_ == 0) Compact();

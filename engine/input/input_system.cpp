@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/scene.h"
+
 namespace evo {
 
 namespace {

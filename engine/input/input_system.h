@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/scene.h"
+#include "engine/core/scene_system.h"
 #include "engine/input/gesture_system.h"
 #include "engine/input/pointer.h"
 #include "engine/input/pointer_handler.h"

@@ -3,7 +3,7 @@
 // (input phase), so a completion is seen by that frame's scripts. The client is
 // not owned and must outlive the scene.
 
-#include "engine/core/scene.h"
+#include "engine/core/scene_system.h"
 #include "engine/net/web_client.h"
 
 namespace evo {

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 
+#include "engine/core/scene.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/shape_contact.h"

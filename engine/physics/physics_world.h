@@ -26,7 +26,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/scene.h"
+#include "engine/core/scene_system.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/physics/box_grid.h"
 #include "engine/physics/world_shape.h"

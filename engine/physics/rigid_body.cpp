@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
 #include "engine/physics/physics_world.h"
 
 namespace evo {

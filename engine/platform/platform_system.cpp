@@ -1,5 +1,6 @@
 #include "engine/platform/platform_system.h"
 
+#include "engine/core/scene.h"
 #include "engine/platform/platform_services.h"
 
 namespace evo {

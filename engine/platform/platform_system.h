@@ -2,7 +2,7 @@
 // PlatformSystem: polls the platform's parts at the start of every frame, so
 // network changes and advertising-id answers reach scripts on the main thread.
 
-#include "engine/core/scene.h"
+#include "engine/core/scene_system.h"
 
 namespace evo {
 

@@ -3,7 +3,7 @@
 // wrote, and flushes it when the application pauses or quits. Add it after the
 // other systems so that their end-of-frame writes go out in the same frame.
 
-#include "engine/core/scene.h"
+#include "engine/core/scene_system.h"
 #include "engine/prefs/preference_store.h"
 
 namespace evo {

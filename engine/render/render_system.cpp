@@ -1,5 +1,7 @@
 #include "engine/render/render_system.h"
 
+#include "engine/core/scene.h"
+
 namespace evo {
 
 void RenderSystem::OnAfterUpdate(Scene& scene) {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "engine/core/scene.h"
+#include "engine/core/scene_system.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"

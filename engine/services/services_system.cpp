@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "engine/core/scene.h"
+
 namespace evo {
 
 ServicesSystem::ServicesSystem(ServiceSet services) : set_(services) {

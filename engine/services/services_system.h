@@ -5,7 +5,7 @@
 // game time is stopped and the frame's scripts see its events. The backends
 // are not owned and must outlive the scene; missing ones are null backends.
 
-#include "engine/core/scene.h"
+#include "engine/core/scene_system.h"
 #include "engine/services/null_ad_mediation.h"
 #include "engine/services/null_attribution_service.h"
 #include "engine/services/null_event_attribution_service.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/tween/punch_curve.h"
 

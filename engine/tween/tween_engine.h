@@ -27,12 +27,14 @@
 #include <vector>
 
 #include "engine/core/random.h"
-#include "engine/core/scene.h"
+#include "engine/core/scene_system.h"
 #include "engine/tween/shake_path.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_record.h"
 
 namespace evo {
+
+class Transform;
 
 // How a rotation to Euler angles turns.
 enum class RotateMode {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/document_order.h"
+#include "engine/core/scene.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 

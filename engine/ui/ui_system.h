@@ -18,7 +18,7 @@
 
 #include <vector>
 
-#include "engine/core/scene.h"
+#include "engine/core/scene_system.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"

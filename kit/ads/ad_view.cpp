@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/scene.h"
 #include "kit/core/kit_services.h"
 
 namespace evo {

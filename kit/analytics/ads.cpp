@@ -1,5 +1,6 @@
 #include "kit/analytics/ads.h"
 
+#include "engine/core/scene_object.h"
 #include "engine/platform/platform_services.h"
 #include "engine/services/video_player.h"
 #include "engine/ui/rect_transform.h"

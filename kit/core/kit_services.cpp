@@ -1,5 +1,7 @@
 #include "kit/core/kit_services.h"
 
+#include "engine/core/scene.h"
+
 namespace evo {
 
 ServicesSystem& KitServices(Scene& scene) {

@@ -15,6 +15,7 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/anim/animator_system.h"
 #include "engine/content/resources.h"
+#include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"

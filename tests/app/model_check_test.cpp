@@ -10,6 +10,7 @@
 
 #include "app/model_check.h"
 #include "engine/anim/animator.h"
+#include "engine/core/scene.h"
 #include "engine/render/glb_reader.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "runner/hero.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/scene_object.h"
 #include "engine/ui/rect_transform.h"
 
 namespace evo::test {

@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator_system.h"
 #include "engine/backend/gles3/shader_sources.h"
+#include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 
 namespace evo {

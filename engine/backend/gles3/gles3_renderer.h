@@ -37,9 +37,10 @@
 #include "engine/backend/gles3/sky_backdrop.h"
 #include "engine/backend/gles3/ui_painter.h"
 #include "engine/backend/gles3/world_quads.h"
-#include "engine/core/scene.h"
 
 namespace evo {
+
+class Scene;
 
 // What a frame drew.
 struct FrameStats {

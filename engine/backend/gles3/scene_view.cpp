@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/scene.h"
+
 namespace evo {
 
 void SceneView::Refresh(const Scene& scene) {

@@ -6,11 +6,13 @@
 
 #include <vector>
 
-#include "engine/core/scene.h"
 #include "engine/render/light.h"
 #include "engine/ui/canvas.h"
 
 namespace evo {
+
+class Scene;
+class SceneObject;
 
 class SceneView {
 public:

@@ -9,6 +9,7 @@
 #include "engine/backend/web/web_canvas.h"
 #include "engine/backend/web/web_pointers.h"
 #include "engine/backend/web/web_visibility.h"
+#include "engine/core/scene.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/log.h"
 

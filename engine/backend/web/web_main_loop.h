@@ -18,11 +18,10 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/scene.h"
-
 namespace evo {
 
 struct FrameStats;
+class Scene;
 
 struct WebRunOptions {
     // Device pixels per CSS pixel at most.

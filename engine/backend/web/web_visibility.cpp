@@ -2,6 +2,7 @@
 
 #include <emscripten/html5.h>
 
+#include "engine/core/scene.h"
 #include "engine/platform/log.h"
 
 namespace evo {

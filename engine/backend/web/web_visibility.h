@@ -5,9 +5,10 @@
 // and showing it again resumes. Held pointers are cancelled on hiding.
 
 #include "engine/backend/web/web_pointer_source.h"
-#include "engine/core/scene.h"
 
 namespace evo {
+
+class Scene;
 
 class WebVisibility {
 public:

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/backend/back_button.h"
+#include "engine/core/scene.h"
 #include "engine/platform/log.h"
 
 namespace evo {

@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_system.h"
 #include "engine/backend/gles3/skin_palettes.h"
+#include "engine/core/scene.h"
 #include "engine/render/glb_reader.h"
 #include "engine/render/render_system.h"
 #include "engine/render/skinned_mesh_renderer.h"

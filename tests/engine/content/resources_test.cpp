@@ -6,6 +6,7 @@
 
 #include "engine/content/resources.h"
 #include "engine/core/errors.h"
+#include "engine/core/scene.h"
 #include "tests/engine/content/test_components.h"
 
 namespace evo::content_test {

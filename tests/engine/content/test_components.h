@@ -10,6 +10,7 @@
 #include "engine/content/text_asset.h"
 #include "engine/content/texture.h"
 #include "engine/core/asset.h"
+#include "engine/core/scene.h"
 #include "engine/core/script.h"
 #include "engine/core/transform.h"
 
