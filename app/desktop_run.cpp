@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 
+#include "app/left_to_the_exit.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/audio/openal/openal_audio_backend.h"
@@ -27,11 +28,6 @@ T& FindOrAdd(Scene& scene) {
     if (T* system = scene.FindSystem<T>()) return *system;
     return scene.AddSystem<T>();
 }
-
-// What the run that ends its process leaves open, kept reachable for a leak
-// checker (volatile: written and never read, the stores must stay).
-GlfwWindow* volatile g_leftWindow = nullptr;
-Gles3Renderer* volatile g_leftRenderer = nullptr;
 
 bool SaveFramebuffer(const std::string& path, Vec2 size) {
     const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
@@ -139,8 +135,8 @@ int RunDesktop(Scene& scene, const DesktopOptions& options) {
     }
     window->SetPointerSink(nullptr);
     if (options.leaveToExit) {
-        g_leftRenderer = renderer.release();
-        g_leftWindow = window.release();
+        LeaveToTheExit(std::move(renderer));
+        LeaveToTheExit(std::move(window));
     }
     return result;
 }

@@ -12,6 +12,7 @@
 #include "app/bot/bot_finger.h"
 #include "app/desktop_run.h"
 #include "app/engine_systems.h"
+#include "app/left_to_the_exit.h"
 #include "app/main_scene.h"
 #include "app/scene_load_thread.h"
 #include "app/simulated_ad_settings.h"
@@ -48,14 +49,6 @@ bool RunOver(const AutoplayBot* bot) { return g_stopRequested || (bot != nullptr
 constexpr float kHeadlessDelta = 1.0f / 60.0f;
 // How long requests still running at exit (the session upload) may take.
 constexpr std::chrono::seconds kExitRequestWait{3};
-
-// The scene's objects hold nothing beyond the process (the sound device goes
-// at the quit hooks, the window is closed by then): once the hooks have run and
-// the store is flushed, the exit takes their memory back at once instead of
-// fifteen thousand frees and destruction hooks. Kept reachable, so a leak
-// checker sees no leak (volatile: written and never read, the store must stay).
-Scene* volatile g_leftToTheExit = nullptr;
-void LeaveToTheExit(std::unique_ptr<Scene> scene) { g_leftToTheExit = scene.release(); }
 
 // The bot's finger becomes the scene's pointer source, and the bot joins the frame.
 AutoplayBot& AddBot(Scene& scene, const Options& options) {
@@ -165,6 +158,10 @@ int RunGame(const Options& options) {
         web.Settle(kExitRequestWait);
         if (scene.UncaughtErrorCount() > 0 && options.autoplay) exitCode = 3;
         if (bot != nullptr && bot->Stuck()) exitCode = 4;
+        // The scene's objects hold nothing beyond the process (the sound device
+        // goes at the quit hooks, the window is closed by then): once the hooks
+        // have run and the store is flushed, fifteen thousand frees and
+        // destruction hooks would only undo what the exit undoes anyway.
         LeaveToTheExit(std::move(owned));
     }
     ResetPlatform();

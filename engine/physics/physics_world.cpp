@@ -91,9 +91,9 @@ PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
     return scene.AddSystem<PhysicsWorld>();
 }
 
-Vec3 PhysicsWorld::UpAgainstGravity() const {
-    const float length = glm::length(gravity_);
-    return length > 1e-6f ? -gravity_ / length : kUp;
+Vec3 PhysicsWorld::UpAgainst(const Vec3& gravity) {
+    const float length = glm::length(gravity);
+    return length > 1e-6f ? -gravity / length : kUp;
 }
 
 // ---------------------------------------------------------------- registration
@@ -296,7 +296,6 @@ void PhysicsWorld::ForEachCandidate(const BoxGrid& fixed, const Bounds& box, F&&
 // ---------------------------------------------------------------- step
 
 void PhysicsWorld::OnFixedStep(Scene& scene, float dt) {
-    up_ = UpAgainstGravity();
     MoveKinematicBodies();
     Sync();
     for (RigidBody* body : bodies_) {

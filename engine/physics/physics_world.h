@@ -49,7 +49,10 @@ public:
 
     // Acceleration of bodies that use gravity; (0, -9.81, 0) by default.
     Vec3 Gravity() const { return gravity_; }
-    void SetGravity(const Vec3& gravity) { gravity_ = gravity; }
+    void SetGravity(const Vec3& gravity) {
+        gravity_ = gravity;
+        up_ = UpAgainst(gravity);
+    }
 
     // One simulation step of `dt` seconds (the scene calls it every fixed step).
     void OnFixedStep(Scene& scene, float dt) override;
@@ -136,12 +139,12 @@ private:
     template <class F>
     void ForEachCandidate(const BoxGrid& fixed, const Bounds& box, F&& visit);
 
-    // The unit vector against gravity (up when there is none).
-    Vec3 UpAgainstGravity() const;
+    // The unit vector against `gravity` (up when there is none).
+    static Vec3 UpAgainst(const Vec3& gravity);
 
     Vec3 gravity_{0, -9.81f, 0};
-    // UpAgainstGravity(), worked out once per step.
-    Vec3 up_ = kUp;
+    // UpAgainst(gravity_), kept with it.
+    Vec3 up_ = UpAgainst(gravity_);
     std::vector<Proxy> proxies_;
     std::vector<Watch> watches_;  // by proxy id
     std::vector<std::uint32_t> freeProxies_;

@@ -80,11 +80,8 @@ void DrawList::Build(const RenderSystem& render, const Mat4& viewProjection, Vec
         const float w = glm::dot(clipW, Vec4(centre, 1));
         // The sphere's diameter over the view's height: r * scale / w of the two units of clip y.
         const float across = w > 0 ? radius * upScale / w : 1;
-        if (coarse && !skin) {
-            if (across < kCoarseBelow) {
-                mesh = &coarse->For(*mesh, across < kCoarsestBelow ? CoarseMeshes::Level::Coarsest
-                                                                   : CoarseMeshes::Level::Coarse);
-            }
+        if (coarse && !skin && across < kCoarseBelow) {
+            mesh = &coarse->For(*mesh, across < kCoarsestBelow ? CoarseMeshes::Level::Coarsest : CoarseMeshes::Level::Coarse);
         }
         const Material* material = renderer->GetSharedMaterial().Get();
         // No material draws the default: white and lit.
