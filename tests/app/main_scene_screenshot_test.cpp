@@ -27,6 +27,7 @@ namespace evo::test {
 namespace {
 
 constexpr Vec2 kScreen = OffscreenShot::kScreen;
+const Rect kWholeScreen{{0, 0}, kScreen};
 // Start-up plus the first Home entry and the map copy's own set-up.
 constexpr int kStartFrames = 10;
 // Two seconds of running after the start.
@@ -142,7 +143,7 @@ TEST_F(MainSceneScreenshot, TheHomeScreenAndARunAreDrawnWhereTheLayoutPutsThem) 
     const Image& badge = Get<Image>("Runner/Badge");
     const Rect badgeOnScreen = ProjectedRectOf(badge);
     ASSERT_GT(badgeOnScreen.size.x, 2 * kInset + 4) << "the runner's badge is too small to see";
-    ASSERT_TRUE(Rect({0, 0}, kScreen).Contains(badgeOnScreen.Center())) << "the runner's badge is off screen";
+    ASSERT_TRUE(kWholeScreen.Contains(badgeOnScreen.Center())) << "the runner's badge is off screen";
     ExpectImageAt(badge, badgeOnScreen);
     const TextLabel& badgeLabel = Get<TextLabel>("Runner/Badge/Label");
     ExpectInk(badgeLabel, ProjectedRectOf(badgeLabel), 100);

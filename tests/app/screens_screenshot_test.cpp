@@ -37,6 +37,7 @@ namespace evo::test {
 namespace {
 
 constexpr Vec2 kScreen = OffscreenShot::kScreen;
+const Rect kWholeScreen{{0, 0}, kScreen};
 // Start-up plus the first Home entry and the map copy's own set-up.
 constexpr int kStartFrames = 10;
 constexpr int kSecond = 60;
@@ -177,7 +178,7 @@ TEST_F(ScreensScreenshot, TheRunShowsItsIconsAndTheBossBannerBesideTheCounters) 
     ExpectSprite("Canvas/MenuGame/Gems/Icon");
     ExpectSprite("Canvas/MenuGame/SideMenu/Magnet/Icon");
     const Rect banner = RectOf("Canvas/MenuGame/BossBanner");
-    EXPECT_TRUE(Rect({0, 0}, kScreen).Contains(banner.Center())) << "the banner is not on screen";
+    EXPECT_TRUE(kWholeScreen.Contains(banner.Center())) << "the banner is not on screen";
     EXPECT_FALSE(Overlap(banner, RectOf("Canvas/MenuGame/Back"))) << "the banner covers back";
     EXPECT_FALSE(Overlap(banner, RectOf("Canvas/MenuGame/Gems"))) << "the banner covers the gem counter";
     ExpectInk("Canvas/MenuGame/BossBanner/Caption", 150);

@@ -35,6 +35,7 @@ namespace evo::test {
 namespace {
 
 constexpr Vec2 kWorldScreen = OffscreenShot::kScreen;
+const Rect kWholeWorldScreen{{0, 0}, kWorldScreen};
 constexpr std::uint64_t kSeed = 20240605;
 constexpr int kToArenaFrames = 3000;
 constexpr int kSteerFrames = 300;
@@ -185,10 +186,10 @@ TEST_F(WorldScreenshot, InALostFightTheBossStrikesInFrame) {
     Shoot("fight_strike.png");
     auto& bossBody = *boss.Owner().GetComponentInChildren<SkinnedMeshRenderer>();
     const Rect bossBox = OnScreenRectOf(bossBody);
-    EXPECT_TRUE(Rect({0, 0}, kWorldScreen).Contains(bossBox.Center())) << "the boss is off screen";
+    EXPECT_TRUE(kWholeWorldScreen.Contains(bossBox.Center())) << "the boss is off screen";
     EXPECT_GT(Coverage(bossBox, [&](bool on) { bossBody.SetEnabled(on); }), 0.2f) << "the striking boss is hidden";
     SkinnedMeshRenderer& hero = ShownBody();
-    EXPECT_TRUE(Rect({0, 0}, kWorldScreen).Contains(OnScreenRectOf(hero).Center())) << "the hero is off screen";
+    EXPECT_TRUE(kWholeWorldScreen.Contains(OnScreenRectOf(hero).Center())) << "the hero is off screen";
 }
 
 // The left lane, then the right one past z = 52, lifts the runner above the boss.
@@ -206,7 +207,7 @@ TEST_F(WorldScreenshot, AWonFightShowsBothFightersThenTheEndPortalsIcons) {
     EXPECT_GT(Coverage(OnScreenRectOf(bossBody), [&](bool on) { bossBody.SetEnabled(on); }), 0.2f);
     SkinnedMeshRenderer& hero = ShownBody();
     const Rect heroBox = OnScreenRectOf(hero);
-    EXPECT_TRUE(Rect({0, 0}, kWorldScreen).Contains(heroBox.Center())) << "the hero is off screen";
+    EXPECT_TRUE(kWholeWorldScreen.Contains(heroBox.Center())) << "the hero is off screen";
     EXPECT_GT(BodyCoverage(hero), 0.2f);
 
     for (int taps = 0; bar.canTap && taps < kMaxTaps; ++taps) {
