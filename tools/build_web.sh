@@ -8,6 +8,6 @@ tools/setup.sh web
 # Emscripten's JS optimizer needs Debian's acorn.
 export NODE_PATH=/usr/share/nodejs
 # emcmake echoes its command line on stderr; only real messages pass.
-emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DEVO_WERROR=ON \
+emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DEVO_WERROR=ON -DCMAKE_UNITY_BUILD=ON \
   > /dev/null 2> >(grep -v '^configure: ' >&2)
 cmake --build build-web "$@"
