@@ -15,15 +15,17 @@ endif()
 if(EVO_WERROR)
   target_compile_options(evo_flags INTERFACE -Werror)
 endif()
-if(EVO_SANITIZE)
+# The fuzz build is a sanitizer build too: its test suites run under the same
+# ASan and UBSan as its fuzz targets.
+if(EVO_SANITIZE OR EVO_FUZZ)
   target_compile_options(evo_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(evo_flags INTERFACE -fsanitize=address,undefined)
 endif()
-# Fuzzing: every library is compiled for libFuzzer's coverage and with the
-# sanitizers, so a fault anywhere below a fuzz target stops it.
+# Fuzzing: the project's libraries are compiled for libFuzzer's coverage, which
+# steers each fuzz target towards inputs that reach new code in them. The test
+# suites and evorun need none; only the fuzz targets link libFuzzer
+# (fuzz/CMakeLists.txt).
 if(EVO_FUZZ)
-  target_compile_options(evo_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
-    -fno-sanitize-recover=undefined)
-  target_link_options(evo_flags INTERFACE -fsanitize=address,undefined)
+  target_compile_options(evo_flags INTERFACE "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,STATIC_LIBRARY>:-fsanitize=fuzzer-no-link>")
 endif()
 target_include_directories(evo_flags INTERFACE ${PROJECT_SOURCE_DIR})

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and libFuzzer into build-fuzz/ and runs
+# Builds the fuzz targets with clang and libFuzzer into build-fuzz/ (fuzz/build.sh) and runs
 # each for SECONDS (30 by default) on a seed corpus from content/, one target
 # per core at a time. Fails when a target crashes; the input that did it is left in
 # build-fuzz/crashes/<target>/. What each run found is kept in
@@ -9,15 +9,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 # A fixed seed makes a short run repeat what an earlier one explored (CI's
-# 30 seconds walk the start of the same path); FUZZ_SEED=0 draws a new one.
+# 20 seconds walk the start of the same path); FUZZ_SEED=0 draws a new one.
 fuzz_seed="${FUZZ_SEED:-1}"
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(content_json_fuzz png_fuzz wav_fuzz glb_fuzz font_fuzz text_layout_fuzz stored_values_fuzz back_office_fuzz)
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
-  "-DCMAKE_C_FLAGS_DEBUG=-O1 -g1" -DEVO_FUZZ=ON -DEVO_BUILD_TESTS=OFF -DEVO_BUILD_BENCH=OFF -DCMAKE_UNITY_BUILD=ON >/dev/null
-cmake --build build-fuzz --target "${targets[@]}"
+fuzz/build.sh "${targets[@]}"
 
 # Seeds: the shipped files each target reads, small ones where a big one would
 # only slow every run down.

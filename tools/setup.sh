@@ -28,8 +28,9 @@ for extra in "$@"; do
     # The reference process of bench/startup.sh: an empty Godot 3 project, headless and in a window.
     bench) packages+=(godot3-server godot3) ;;
     fuzz)
-      # libFuzzer and the sanitizers' runtime come with clang's compiler-rt.
-      packages+=(clang libclang-rt-14-dev)
+      # libFuzzer and the sanitizers' runtime come with clang's compiler-rt; lld
+      # links the sanitized executables in a fraction of the time of ld.
+      packages+=(clang libclang-rt-14-dev lld)
       ;;
     *) echo "setup: unknown group '$extra'" >&2; exit 2 ;;
   esac
