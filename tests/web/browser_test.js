@@ -19,6 +19,10 @@ const shots = path.join(root, 'browser-test');
 // Software-rendered start-up takes about a second; this bounds a broken page.
 const HOME_TIMEOUT_MS = 60000;
 const STEER_SECONDS = 4;
+// Below ten frames a second the game's clock runs slower than the wall's (a
+// frame counts at most a tenth of a second), so on a slow machine the runner
+// may need longer than the steering's seconds to reach the first gems.
+const GEMS_TIMEOUT_MS = 30000;
 
 const failures = [];
 function check(ok, what) {
@@ -196,6 +200,9 @@ async function main() {
     check(soundAfter === 'running', `the first touch unlocks the sound (${soundBefore} before it, ${soundAfter} after)`);
     const cdp = await context.newCDPSession(page);
     await steer(page, cdp, STEER_SECONDS);
+    // The store is committed at the end of each frame that wrote to it.
+    await page.waitForFunction(() => /^i:[1-9]/.test(localStorage.getItem('evorun.PLAYERGEMS1') || ''), null,
+      { timeout: GEMS_TIMEOUT_MS, polling: 250 }).catch(() => {});
     const playing = await shoot(page, '2-playing');
     expectNotBlank(playing, 'playing');
     expectRegions(playing, PLAYING, 'playing');
