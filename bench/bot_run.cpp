@@ -3,7 +3,8 @@
 // otherwise, as evorun reads them) and reports what a player would feel: mean and 99th-percentile time per frame,
 // the longest steady frame and how many steady frames took over 1 ms (a hitch
 // a player would see; steady frames are those outside level rebuilds, where
-// the game's state or the map copy changes), heap allocations per steady
+// the game's state or the map copy changes, and the frame after, where what
+// came in sets itself up), heap allocations per steady
 // frame, time to load the scene with all templates, time from the start of
 // main to the end of the first frame, and peak memory.
 // Targets: mean <= 100 us, p99 <= 500 us, no steady frame over 1 ms, no
@@ -105,8 +106,9 @@ int main(int argc, char** argv) {
     std::uint64_t replayDigest = 14695981039346656037ull;
     evo::States lastState = evo::States::None;
     const evo::Object* lastMap = nullptr;
-    // The map copy sets itself up on its own first frame, the one after the rebuild.
-    bool mapSettingUp = false;
+    // A new map copy, and a menu a new state shows, set themselves up on their
+    // own first frame, the one after the rebuild.
+    bool settingUp = false;
     for (long frame = 0; frame < frameLimit && !bot.Done(); ++frame) {
         const std::size_t objectsBefore = rig.scene->ObjectCount();
         const std::uint64_t allocsBefore = evo::bench::AllocationCount();
@@ -124,8 +126,9 @@ int main(int argc, char** argv) {
         const evo::Game& game = rig.TheGame();
         const evo::Object* map = game.map.Get();
         const bool mapChanged = map != lastMap;
-        const bool rebuild = frame == 0 || game.state() != lastState || mapChanged || mapSettingUp;
-        mapSettingUp = mapChanged;
+        const bool stateChanged = game.state() != lastState;
+        const bool rebuild = frame == 0 || stateChanged || mapChanged || settingUp;
+        settingUp = stateChanged || mapChanged;
         lastState = game.state();
         lastMap = map;
         if (rebuild) continue;
