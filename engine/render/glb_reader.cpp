@@ -70,7 +70,7 @@ public:
         return out;
     }
 
-private:
+    // Accessor `index`; a refusal naming `what` when there is none.
     const tinygltf::Accessor& AccessorAt(int index, const char* what) const {
         if (index < 0 || static_cast<std::size_t>(index) >= gltf_.accessors.size()) {
             Fail(std::string(what) + ": no accessor " + std::to_string(index));
@@ -78,6 +78,7 @@ private:
         return gltf_.accessors[static_cast<std::size_t>(index)];
     }
 
+private:
     // Where an accessor's elements lie: the first one and the step to the next.
     struct Elements {
         const unsigned char* first;
@@ -350,7 +351,7 @@ private:
         std::vector<float> colors;
         int colorWidth = 4;
         if (const int c = attribute("COLOR_0"); c >= 0) {
-            colorWidth = gltf_.accessors[static_cast<std::size_t>(c)].type == TINYGLTF_TYPE_VEC3 ? 3 : 4;
+            colorWidth = parts_.AccessorAt(c, "COLOR_0").type == TINYGLTF_TYPE_VEC3 ? 3 : 4;
             colors = parts_.Floats(c, colorWidth, "COLOR_0");
         }
         const bool skinned = gltf_.nodes[static_cast<std::size_t>(node)].skin >= 0 && !skinToJoint_.empty();
