@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 # A fixed seed makes a short run repeat what an earlier one explored (CI's
-# 20 seconds walk the start of the same path); FUZZ_SEED=0 draws a new one.
+# 15 seconds walk the start of the same path); FUZZ_SEED=0 draws a new one.
 fuzz_seed="${FUZZ_SEED:-1}"
 shift || true
 targets=("$@")
