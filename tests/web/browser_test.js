@@ -19,10 +19,6 @@ const shots = path.join(root, 'browser-test');
 // Software-rendered start-up takes about a second; this bounds a broken page.
 const HOME_TIMEOUT_MS = 60000;
 const STEER_SECONDS = 4;
-// Below ten frames a second the game's clock runs slower than the wall's (a
-// frame counts at most a tenth of a second), so on a slow machine the runner
-// may need longer than the steering's seconds to reach the first gems.
-const GEMS_TIMEOUT_MS = 30000;
 
 const failures = [];
 function check(ok, what) {
@@ -85,10 +81,13 @@ async function waitForHome(page, when) {
   return home;
 }
 
-// The first map puts two gems in the right lane 8 units ahead of the start. The
-// turn follows the finger's travel alone (0.1 degree a pixel), so one short
+// The first map puts two gems in the right lane 8 and 9.5 units ahead of the
+// start. The turn follows the finger's travel alone (0.1 degree a pixel), so a
 // drag of a third of the canvas heads the runner about 17 degrees right, and a
-// straight run from the start meets the gems whatever the page's frame rate.
+// straight run from anywhere in the first 3.5 units meets them. The drag is one
+// move, sent right after PLAY: a slow page takes a tenth of a second or more
+// over each event, and the runner runs on meanwhile (at two cores, five moves
+// ended 7 units in and passed the gems by).
 const TO_THE_GEMS = 0.32;
 
 // One finger drags right to head the runner at the first gems, lifts, and the run goes on for `seconds`.
@@ -96,11 +95,7 @@ async function steer(page, cdp, seconds) {
   const box = await page.locator('#canvas').boundingBox();
   const point = (fx) => ({ x: box.x + fx * box.width, y: box.y + 0.6 * box.height, id: 1 });
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point(0.5)] });
-  const steps = 5;
-  for (let i = 1; i <= steps; ++i) {
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [point(0.5 + TO_THE_GEMS * i / steps)] });
-    await page.waitForTimeout(20);
-  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [point(0.5 + TO_THE_GEMS)] });
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await page.waitForTimeout(seconds * 1000);
 }
@@ -189,20 +184,17 @@ async function main() {
     check(touchAction === 'none', `the canvas takes every touch (touch-action ${touchAction})`);
 
     const soundBefore = await audioStates(page);
-    const box = await page.locator('#canvas').boundingBox();
-    await page.touchscreen.tap(box.x + 0.5 * box.width, box.y + (1 - 0.13) * box.height);
+    const cdp = await context.newCDPSession(page);
+    // The drag follows PLAY at once (see TO_THE_GEMS); the sound is asked after it.
+    await playFromHome(page, cdp, 0);
     // resume() settles a moment after the gesture.
     await page.waitForFunction(() => typeof AL !== 'undefined' &&
       Object.values(AL.contexts).some((c) => c && c.audioCtx && c.audioCtx.state === 'running'), null, { timeout: 3000 })
       .catch(() => {});
     const soundAfter = await audioStates(page);
     // Headless Chromium sometimes lets the page's sound start without a gesture, so only "after" is certain.
-    check(soundAfter === 'running', `the first touch unlocks the sound (${soundBefore} before it, ${soundAfter} after)`);
-    const cdp = await context.newCDPSession(page);
-    await steer(page, cdp, STEER_SECONDS);
-    // The store is committed at the end of each frame that wrote to it.
-    await page.waitForFunction(() => /^i:[1-9]/.test(localStorage.getItem('evorun.PLAYERGEMS1') || ''), null,
-      { timeout: GEMS_TIMEOUT_MS, polling: 250 }).catch(() => {});
+    check(soundAfter === 'running', `the first touches unlock the sound (${soundBefore} before them, ${soundAfter} after)`);
+    await page.waitForTimeout(STEER_SECONDS * 1000);
     const playing = await shoot(page, '2-playing');
     expectNotBlank(playing, 'playing');
     expectRegions(playing, PLAYING, 'playing');
