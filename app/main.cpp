@@ -13,6 +13,15 @@
 #include "app/start_heap.h"
 #include "engine/platform/log.h"
 
+// An address-sanitized build: gcc says so with __SANITIZE_ADDRESS__, clang with a feature test.
+#if defined(__SANITIZE_ADDRESS__)
+#define EVO_ADDRESS_SANITIZED
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define EVO_ADDRESS_SANITIZED
+#endif
+#endif
+
 namespace {
 
 // Ends the process after a game run, whose scene and window are left for the
@@ -20,7 +29,7 @@ namespace {
 // of all) would only undo what the system undoes anyway. Output is flushed
 // first. A sanitized build ends the ordinary way, so that its leak check runs.
 int EndAfterRun(int code) {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef EVO_ADDRESS_SANITIZED
     return code;
 #else
     std::cout.flush();

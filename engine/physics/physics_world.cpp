@@ -198,7 +198,7 @@ void PhysicsWorld::File(std::uint32_t id) {
     auto fileIn = [&](BoxGrid& grid, bool belongs) {
         if (belongs) {
             grid.Set(id, p.bounds);
-        } else if (grid.Contains(id)) {
+        } else {
             grid.Erase(id);
         }
     };

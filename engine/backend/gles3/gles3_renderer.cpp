@@ -267,10 +267,11 @@ bool Gles3Renderer::DrawSky(const RenderSettings& settings, const Mat4& viewProj
     if (!settings.sky) return false;
     // Built on first use, like the mesh programs: scenes without a sky never pay for it.
     if (!sky_) sky_ = std::make_unique<SkyBackdrop>();
-    if (sky_->Draw(settings, viewProjection)) ++stats_.drawCalls;
+    const bool drawn = sky_->Draw(settings, viewProjection);
+    if (drawn) ++stats_.drawCalls;
     // The meshes drawn after it show their outside only.
     glEnable(GL_CULL_FACE);
-    return true;
+    return drawn;
 }
 
 const GlProgram& Gles3Renderer::MeshProgram(Shading shading, bool textured, bool skinned) {

@@ -6,19 +6,18 @@ namespace {
 // The defines that pick a mesh variant, after the version line.
 std::string MeshHeader(Shading shading, bool textured, bool skinned) {
     std::string header = "#version 300 es\n";
+    // Characters (the lit skinned models) are lit in steps per pixel, with a rim.
+    const bool toon = shading == Shading::Lit && skinned;
     if (skinned) header += "#define SKINNED\n";
     switch (shading) {
-        // Characters (the skinned models) are lit in steps per pixel, with a rim.
-        case Shading::Lit: header += skinned ? "#define TOON\n" : "#define LIT\n"; break;
+        case Shading::Lit: header += toon ? "#define TOON\n" : "#define LIT\n"; break;
         case Shading::Unlit: break;
         case Shading::Water: header += "#define LIT\n#define WATER\n"; break;
         case Shading::Lava: header += "#define LAVA\n"; break;
     }
     if (textured) header += "#define TEXTURED\n";
     // Nothing varies within a triangle but the interpolated colour: the vertex shader does it all.
-    if (!textured && !(shading == Shading::Lit && skinned) && (shading == Shading::Lit || shading == Shading::Unlit)) {
-        header += "#define VERTEX_COLOUR_ONLY\n";
-    }
+    if (!textured && !toon && (shading == Shading::Lit || shading == Shading::Unlit)) header += "#define VERTEX_COLOUR_ONLY\n";
     return header;
 }
 
