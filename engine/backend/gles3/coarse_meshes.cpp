@@ -1,18 +1,134 @@
 #include "engine/backend/gles3/coarse_meshes.h"
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/object.h"
 
 namespace evo {
 
-std::unique_ptr<Mesh> CoarseCopy(const Mesh& mesh, int cells) {
+namespace {
+
+// A vertex's connected part: triangles that share a vertex, or only a vertex's
+// position (a box's faces each have their own vertices, for their own
+// normals), belong to one part. Parts are numbered from 0.
+std::vector<std::uint32_t> PartOfEachVertex(const Mesh& mesh, std::uint32_t& partCount) {
+    const auto& vertices = mesh.Vertices();
+    std::vector<std::uint32_t> parent(vertices.size());
+    for (std::uint32_t i = 0; i < parent.size(); ++i) parent[i] = i;
+    const auto root = [&](std::uint32_t i) {
+        while (parent[i] != i) i = parent[i] = parent[parent[i]];
+        return i;
+    };
+    const auto join = [&](std::uint32_t a, std::uint32_t b) { parent[root(a)] = root(b); };
+    struct PositionHash {
+        std::size_t operator()(const Vec3& v) const {
+            return std::hash<float>()(v.x) ^ (std::hash<float>()(v.y) << 1) ^ (std::hash<float>()(v.z) << 2);
+        }
+    };
+    std::unordered_map<Vec3, std::uint32_t, PositionHash> firstAt;
+    for (std::uint32_t i = 0; i < vertices.size(); ++i) {
+        const auto [at, fresh] = firstAt.try_emplace(vertices[i], i);
+        if (!fresh) join(i, at->second);
+    }
+    const auto& indices = mesh.Indices();
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+        join(indices[t], indices[t + 1]);
+        join(indices[t + 2], indices[t + 1]);
+    }
+    std::unordered_map<std::uint32_t, std::uint32_t> number;
+    std::vector<std::uint32_t> part(vertices.size());
+    for (std::uint32_t i = 0; i < vertices.size(); ++i) {
+        part[i] = number.try_emplace(root(i), static_cast<std::uint32_t>(number.size())).first->second;
+    }
+    partCount = static_cast<std::uint32_t>(number.size());
+    return part;
+}
+
+// A part drawn as its bounding box: a brick, a plank, a bevelled block.
+struct BoxPart {
+    Vec3 lo{std::numeric_limits<float>::max()}, hi{-std::numeric_limits<float>::max()};
+    std::uint32_t sample = 0;  // a vertex of it, for its colour, flags and uv
+    bool box = true;
+    std::size_t triangles = 0;
+};
+
+// The parts of `mesh` that are boxes, bevelled or not: one colour and flags
+// throughout, and every vertex within a tenth of the part's thinnest side of
+// its bounding box's surface (a ball or a disc has vertices far inside it).
+// Worth it only where the box has fewer triangles than the part.
+std::vector<BoxPart> FindBoxParts(const Mesh& mesh, const std::vector<std::uint32_t>& part, std::uint32_t partCount) {
+    const auto& vertices = mesh.Vertices();
+    std::vector<BoxPart> parts(partCount);
+    const auto same = [&](std::uint32_t a, std::uint32_t b) {
+        return (mesh.Colors().empty() || mesh.Colors()[a] == mesh.Colors()[b]) &&
+               (mesh.Flags().empty() || mesh.Flags()[a] == mesh.Flags()[b]);
+    };
+    for (std::uint32_t i = 0; i < vertices.size(); ++i) {
+        BoxPart& p = parts[part[i]];
+        if (p.hi.x < p.lo.x) p.sample = i;
+        p.lo = glm::min(p.lo, vertices[i]);
+        p.hi = glm::max(p.hi, vertices[i]);
+        p.box = p.box && same(i, p.sample);
+    }
+    for (std::size_t t = 0; t + 2 < mesh.Indices().size(); t += 3) ++parts[part[mesh.Indices()[t]]].triangles;
+    for (std::uint32_t i = 0; i < vertices.size(); ++i) {
+        BoxPart& p = parts[part[i]];
+        const Vec3 size = p.hi - p.lo;
+        const float thinnest = std::min({size.x, size.y, size.z});
+        const Vec3 inside = glm::min(vertices[i] - p.lo, p.hi - vertices[i]);
+        p.box = p.box && p.triangles > 12 && thinnest > 0 && std::min({inside.x, inside.y, inside.z}) <= 0.1f * thinnest;
+    }
+    return parts;
+}
+
+// What a coarse copy is built into.
+struct CoarseGeometry {
+    std::vector<Vec3> positions, normals;
+    std::vector<Vec2> uvs;
+    std::vector<Color> colours;
+    std::vector<glm::u8vec2> flags;
+    std::vector<std::uint32_t> indices;
+};
+
+// Appends the six faces of `box`, each facing out with its own normal, in the
+// colour, flags and uv of its sample vertex.
+void AppendBox(const Mesh& mesh, const BoxPart& box, CoarseGeometry& out) {
+    const Vec3 centre = (box.lo + box.hi) * 0.5f, half = (box.hi - box.lo) * 0.5f;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {1.0f, -1.0f}) {
+            Vec3 normal(0), u(0), v(0);
+            normal[axis] = side;
+            // u x v is the normal, so the corners below wind counterclockwise seen from outside.
+            u[(axis + 1) % 3] = half[(axis + 1) % 3];
+            v[(axis + 2) % 3] = half[(axis + 2) % 3];
+            if (side < 0) std::swap(u, v);
+            const Vec3 face = centre + normal * half[axis];
+            const auto base = static_cast<std::uint32_t>(out.positions.size());
+            for (const Vec3& corner : {face - u - v, face + u - v, face + u + v, face - u + v}) {
+                out.positions.push_back(corner);
+                out.normals.push_back(normal);
+                out.uvs.push_back(mesh.Uvs()[box.sample]);
+                out.colours.push_back(mesh.Colors().empty() ? Color::White() : mesh.Colors()[box.sample]);
+                out.flags.push_back(mesh.Flags().empty() ? glm::u8vec2(0) : mesh.Flags()[box.sample]);
+            }
+            out.indices.insert(out.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+    }
+}
+
+// Clusters the vertices of the parts that are not boxes (see the header) and
+// appends the triangles that keep three clusters.
+void AppendClustered(const Mesh& mesh, int cells, const std::vector<std::uint32_t>& part,
+                     const std::vector<BoxPart>& boxes, CoarseGeometry& out) {
     const auto& vertices = mesh.Vertices();
     const Vec3 lo = mesh.BoundsMin();
     const Vec3 size = glm::max(mesh.BoundsMax() - lo, Vec3(1e-6f));
     // A vertex's cell, the way it faces (the axis its normal leans along most, and
-    // which way) and its colour and flags: parts that share a cell (a brick on its
+    // which way) and its colour and flags: parts that share a cell (a stone on its
     // mortar) stay apart, each keeping its own colour, and a face's vertices merge
     // only with others of that face, so the face stays where it was instead of
     // sinking to the middle of the cell.
@@ -31,46 +147,64 @@ std::unique_ptr<Mesh> CoarseCopy(const Mesh& mesh, int cells) {
         if (!mesh.Flags().empty()) key = key * 4 + mesh.Flags()[i].x * 2 + mesh.Flags()[i].y;
         return key;
     };
-    // Each vertex's cluster, numbered in the order clusters are first met.
+    // Each vertex's cluster, numbered after the copy's vertices so far in the order clusters are first met.
+    constexpr std::uint32_t kInABox = std::numeric_limits<std::uint32_t>::max();
+    const auto first = static_cast<std::uint32_t>(out.positions.size());
     std::unordered_map<std::uint64_t, std::uint32_t> clusterIndex;
-    std::vector<std::uint32_t> merged(vertices.size());
+    std::vector<std::uint32_t> merged(vertices.size(), kInABox);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        merged[i] = clusterIndex.try_emplace(keyOf(i), static_cast<std::uint32_t>(clusterIndex.size())).first->second;
+        if (boxes[part[i]].box) continue;
+        merged[i] = first + clusterIndex.try_emplace(keyOf(i), static_cast<std::uint32_t>(clusterIndex.size())).first->second;
     }
-    const std::size_t n = clusterIndex.size();
-    std::vector<Vec3> positions(n, Vec3(0)), normals(n, Vec3(0));
-    std::vector<Vec2> uvs(n, Vec2(0));
-    std::vector<Color> colours(n, Color::White());
-    std::vector<glm::u8vec2> flags(n, glm::u8vec2(0));
+    const std::size_t n = first + clusterIndex.size();
+    out.positions.resize(n, Vec3(0));
+    out.normals.resize(n, Vec3(0));
+    out.uvs.resize(n, Vec2(0));
+    out.colours.resize(n, Color::White());
+    out.flags.resize(n, glm::u8vec2(0));
     std::vector<float> counts(n, 0);
-    const bool coloured = !mesh.Colors().empty(), flagged = !mesh.Flags().empty();
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const std::uint32_t m = merged[i];
-        positions[m] += vertices[i];
-        normals[m] += mesh.Normals()[i];
+        if (m == kInABox) continue;
+        out.positions[m] += vertices[i];
+        out.normals[m] += mesh.Normals()[i];
         // A cluster's vertices share their colour and flags.
         if (counts[m] == 0) {
-            uvs[m] = mesh.Uvs()[i];
-            if (coloured) colours[m] = mesh.Colors()[i];
-            if (flagged) flags[m] = mesh.Flags()[i];
+            out.uvs[m] = mesh.Uvs()[i];
+            if (!mesh.Colors().empty()) out.colours[m] = mesh.Colors()[i];
+            if (!mesh.Flags().empty()) out.flags[m] = mesh.Flags()[i];
         }
         counts[m] += 1;
     }
-    for (std::size_t m = 0; m < n; ++m) {
-        positions[m] /= counts[m];
-        const float length = glm::length(normals[m]);
-        normals[m] = length > 1e-6f ? normals[m] / length : Vec3(0, 1, 0);
+    for (std::size_t m = first; m < n; ++m) {
+        out.positions[m] /= counts[m];
+        const float length = glm::length(out.normals[m]);
+        out.normals[m] = length > 1e-6f ? out.normals[m] / length : Vec3(0, 1, 0);
     }
-    std::vector<std::uint32_t> indices;
     const auto& source = mesh.Indices();
     for (std::size_t t = 0; t + 2 < source.size(); t += 3) {
         const std::uint32_t a = merged[source[t]], b = merged[source[t + 1]], c = merged[source[t + 2]];
-        if (a != b && b != c && a != c) indices.insert(indices.end(), {a, b, c});
+        if (a != kInABox && a != b && b != c && a != c) out.indices.insert(out.indices.end(), {a, b, c});
     }
+}
+
+}  // namespace
+
+std::unique_ptr<Mesh> CoarseCopy(const Mesh& mesh, int cells) {
+    std::uint32_t partCount = 0;
+    const std::vector<std::uint32_t> part = PartOfEachVertex(mesh, partCount);
+    const std::vector<BoxPart> boxes = FindBoxParts(mesh, part, partCount);
+    CoarseGeometry geometry;
+    for (const BoxPart& box : boxes) {
+        if (box.box) AppendBox(mesh, box, geometry);
+    }
+    AppendClustered(mesh, cells, part, boxes, geometry);
     auto copy = std::make_unique<Mesh>();
     copy->SetName(mesh.Name() + " (coarse)");
-    copy->SetGeometry(std::move(positions), std::move(normals), std::move(uvs), std::move(indices));
-    copy->SetColors(coloured ? std::move(colours) : std::vector<Color>{}, flagged ? std::move(flags) : std::vector<glm::u8vec2>{});
+    copy->SetGeometry(std::move(geometry.positions), std::move(geometry.normals), std::move(geometry.uvs),
+                      std::move(geometry.indices));
+    copy->SetColors(mesh.Colors().empty() ? std::vector<Color>{} : std::move(geometry.colours),
+                    mesh.Flags().empty() ? std::vector<glm::u8vec2>{} : std::move(geometry.flags));
     return copy;
 }
 

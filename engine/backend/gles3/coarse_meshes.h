@@ -1,10 +1,12 @@
 #pragma once
 // CoarseMeshes: a coarse copy of each detailed rigid mesh, for drawing it where
-// it is small on screen (a prop far down the track): the mesh's vertices are
-// gathered by the cell of a grid over its bounds they lie in and by their colour,
-// each such cluster becomes one vertex (the mean position and normal), and the
-// triangles whose corners fall into fewer than three clusters are dropped. A software rasteriser pays for
-// every vertex and triangle, and at a few pixels across the two look the same.
+// it is small on screen (a prop far down the track). Each connected part that is
+// a box, bevelled or not (a brick, a plank), becomes its bounding box: twelve
+// triangles. The other parts' vertices are gathered by the cell of a grid over
+// the mesh's bounds they lie in and by their colour, each such cluster becomes
+// one vertex (the mean position and normal), and the triangles whose corners
+// fall into fewer than three clusters are dropped. A software rasteriser pays
+// for every vertex and triangle, and at a few pixels across the two look the same.
 // A copy is made when its mesh is first drawn small and kept until the mesh is
 // freed or its geometry replaced, so a steady frame allocates nothing.
 

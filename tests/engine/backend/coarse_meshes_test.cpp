@@ -5,8 +5,10 @@
 
 #include "engine/backend/gles3/coarse_meshes.h"
 #include "engine/backend/gles3/draw_list.h"
+#include "engine/render/glb_reader.h"
 #include "engine/render/primitive_meshes.h"
 #include "tests/engine/backend/fixture_scene.h"
+#include "tests/engine/render/glb_edit.h"
 
 namespace evo {
 namespace {
@@ -69,6 +71,46 @@ TEST(CoarseCopy, APartLyingJustOverAnotherStaysOverItInItsOwnColour) {
     ASSERT_GT(reds, 0);
     ASSERT_GT(whites, 0);
     EXPECT_GT(redRadius / reds, whiteRadius / whites) << "the outer part stays outside";
+}
+
+// How many of `mesh`'s triangles wind so that they face the way their first vertex's normal does.
+std::size_t FacingTheirNormals(const Mesh& mesh) {
+    std::size_t facing = 0;
+    const auto& v = mesh.Vertices();
+    const auto& i = mesh.Indices();
+    for (std::size_t t = 0; t + 2 < i.size(); t += 3) {
+        const Vec3 wound = glm::cross(v[i[t + 1]] - v[i[t]], v[i[t + 2]] - v[i[t]]);
+        if (glm::dot(wound, mesh.Normals()[i[t]]) > 0) ++facing;
+    }
+    return facing;
+}
+
+TEST(CoarseCopy, TheShippedBrickBecomesABoxForEachOfItsBlocksInItsOwnColour) {
+    // Three red blocks on a cream mortar block, each bevelled: 576 triangles.
+    const std::unique_ptr<Model> wall =
+        ReadGlb("Wall.glb", test::ReadBytes(EVO_SOURCE_DIR "/content/Models/World/Wall.glb"));
+    const Mesh* brick = wall->FindPart("Brick");
+    ASSERT_NE(brick, nullptr);
+    const bool frontIsCounterclockwise = FacingTheirNormals(*brick) > brick->TriangleCount() / 2;
+    const std::set<std::tuple<float, float, float>> colours = [&] {
+        std::set<std::tuple<float, float, float>> seen;
+        for (const Color& c : brick->Colors()) seen.insert({c.r, c.g, c.b});
+        return seen;
+    }();
+    for (const int cells : CoarseMeshes::kCells) {
+        SCOPED_TRACE(cells);
+        const std::unique_ptr<Mesh> copy = CoarseCopy(*brick, cells);
+        EXPECT_EQ(copy->TriangleCount(), 4u * 12) << "twelve triangles a block";
+        std::set<std::tuple<float, float, float>> seen;
+        for (const Color& c : copy->Colors()) seen.insert({c.r, c.g, c.b});
+        EXPECT_EQ(seen, colours) << "every block keeps its colour: the mortar covers none of them";
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_FLOAT_EQ(copy->BoundsMin()[axis], brick->BoundsMin()[axis]);
+            EXPECT_FLOAT_EQ(copy->BoundsMax()[axis], brick->BoundsMax()[axis]);
+        }
+        EXPECT_EQ(FacingTheirNormals(*copy), frontIsCounterclockwise ? copy->TriangleCount() : 0u)
+            << "every face of the boxes winds the way the model's faces do, so none is culled as a back face";
+    }
 }
 
 TEST(DrawList, DetailedRigidMeshesSmallOnScreenDrawTheirCoarseCopy) {
