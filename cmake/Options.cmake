@@ -21,11 +21,14 @@ if(EVO_SANITIZE OR EVO_FUZZ)
   target_compile_options(evo_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(evo_flags INTERFACE -fsanitize=address,undefined)
 endif()
-# Fuzzing: the project's libraries are compiled for libFuzzer's coverage, which
-# steers each fuzz target towards inputs that reach new code in them. The test
-# suites and evorun need none; only the fuzz targets link libFuzzer
-# (fuzz/CMakeLists.txt).
+# Fuzzing: the libraries that parse what comes from outside (fuzz/CMakeLists.txt
+# marks them EVO_PARSES_INPUT) are compiled for libFuzzer's coverage, which
+# steers each fuzz target towards inputs that reach new code in them. The rest
+# of the game still runs under the sanitizers in every fuzz target, without
+# the coverage, which would cost a tenth more of this build for code whose
+# branches follow from what the parsers let through. The test suites and evorun
+# need none; only the fuzz targets link libFuzzer.
 if(EVO_FUZZ)
-  target_compile_options(evo_flags INTERFACE "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,STATIC_LIBRARY>:-fsanitize=fuzzer-no-link>")
+  target_compile_options(evo_flags INTERFACE "$<$<BOOL:$<TARGET_PROPERTY:EVO_PARSES_INPUT>>:-fsanitize=fuzzer-no-link>")
 endif()
 target_include_directories(evo_flags INTERFACE ${PROJECT_SOURCE_DIR})

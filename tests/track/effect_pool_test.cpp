@@ -12,7 +12,6 @@
 namespace evo::test {
 namespace {
 
-const Quat kNoTurn(1, 0, 0, 0);
 constexpr float kEffectSeconds = 0.2f;
 
 class EffectPoolTest : public ::testing::Test {

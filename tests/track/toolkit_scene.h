@@ -14,6 +14,9 @@
 
 namespace evo::test {
 
+// The rotation that turns nothing, for effects played where they face.
+inline const Quat kNoTurn(1, 0, 0, 0);
+
 class ToolkitScene {
 public:
     ToolkitScene() {

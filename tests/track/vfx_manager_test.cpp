@@ -8,7 +8,6 @@
 namespace evo::test {
 namespace {
 
-const Quat kNoTurn(1, 0, 0, 0);
 
 class VfxManagerTest : public ::testing::Test {
 protected:
