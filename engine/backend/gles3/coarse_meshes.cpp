@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/object.h"
+#include "engine/render/primitive_meshes.h"
 
 namespace evo {
 
@@ -75,12 +76,15 @@ std::vector<BoxPart> FindBoxParts(const Mesh& mesh, const std::vector<std::uint3
         p.box = p.box && same(i, p.sample);
     }
     for (std::size_t t = 0; t + 2 < mesh.Indices().size(); t += 3) ++parts[part[mesh.Indices()[t]]].triangles;
+    const auto thinnest = [](const BoxPart& p) {
+        const Vec3 size = p.hi - p.lo;
+        return std::min({size.x, size.y, size.z});
+    };
+    for (BoxPart& p : parts) p.box = p.box && p.triangles > 12 && thinnest(p) > 0;
     for (std::uint32_t i = 0; i < vertices.size(); ++i) {
         BoxPart& p = parts[part[i]];
-        const Vec3 size = p.hi - p.lo;
-        const float thinnest = std::min({size.x, size.y, size.z});
         const Vec3 inside = glm::min(vertices[i] - p.lo, p.hi - vertices[i]);
-        p.box = p.box && p.triangles > 12 && thinnest > 0 && std::min({inside.x, inside.y, inside.z}) <= 0.1f * thinnest;
+        p.box = p.box && std::min({inside.x, inside.y, inside.z}) <= 0.1f * thinnest(p);
     }
     return parts;
 }
@@ -94,30 +98,19 @@ struct CoarseGeometry {
     std::vector<std::uint32_t> indices;
 };
 
-// Appends the six faces of `box`, each facing out with its own normal, in the
-// colour, flags and uv of its sample vertex.
+// Appends the unit box, stretched over `box`, in the colour, flags and uv of its sample vertex.
 void AppendBox(const Mesh& mesh, const BoxPart& box, CoarseGeometry& out) {
-    const Vec3 centre = (box.lo + box.hi) * 0.5f, half = (box.hi - box.lo) * 0.5f;
-    for (int axis = 0; axis < 3; ++axis) {
-        for (const float side : {1.0f, -1.0f}) {
-            Vec3 normal(0), u(0), v(0);
-            normal[axis] = side;
-            // u x v is the normal, so the corners below wind counterclockwise seen from outside.
-            u[(axis + 1) % 3] = half[(axis + 1) % 3];
-            v[(axis + 2) % 3] = half[(axis + 2) % 3];
-            if (side < 0) std::swap(u, v);
-            const Vec3 face = centre + normal * half[axis];
-            const auto base = static_cast<std::uint32_t>(out.positions.size());
-            for (const Vec3& corner : {face - u - v, face + u - v, face + u + v, face - u + v}) {
-                out.positions.push_back(corner);
-                out.normals.push_back(normal);
-                out.uvs.push_back(mesh.Uvs()[box.sample]);
-                out.colours.push_back(mesh.Colors().empty() ? Color::White() : mesh.Colors()[box.sample]);
-                out.flags.push_back(mesh.Flags().empty() ? glm::u8vec2(0) : mesh.Flags()[box.sample]);
-            }
-            out.indices.insert(out.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-        }
+    const Mesh& unit = PrimitiveMesh(PrimitiveType::Box);
+    const Vec3 centre = (box.lo + box.hi) * 0.5f, size = box.hi - box.lo;
+    const auto base = static_cast<std::uint32_t>(out.positions.size());
+    for (std::size_t i = 0; i < unit.Vertices().size(); ++i) {
+        out.positions.push_back(centre + unit.Vertices()[i] * size);
+        out.normals.push_back(unit.Normals()[i]);
+        out.uvs.push_back(mesh.Uvs()[box.sample]);
+        out.colours.push_back(mesh.Colors().empty() ? Color::White() : mesh.Colors()[box.sample]);
+        out.flags.push_back(mesh.Flags().empty() ? glm::u8vec2(0) : mesh.Flags()[box.sample]);
     }
+    for (std::uint32_t index : unit.Indices()) out.indices.push_back(base + index);
 }
 
 // Clusters the vertices of the parts that are not boxes (see the header) and
